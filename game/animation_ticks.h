@@ -1,0 +1,14 @@
+// The actions of the nine game timers: menu blink, help colour, showcase
+// drift and shape, idle spin, and the gravity of the seven levels. Each runs
+// on the timer thread and takes the game lock for its whole run.
+#pragma once
+
+void blinkTick();     // 300 ms: help colour while Help is highlighted; blink.
+void slowTick();      // 1000 ms: showcase targets; gravity for level 1.
+void gravityTick2();  // 800 ms
+void gravityTick3();  // 600 ms
+void gravityTick4();  // 400 ms
+void gravityTick5();  // 200 ms
+void gravityTick6();  // 100 ms
+void fastTick();      // 10 ms: showcase drift; idle spin; gravity for level 7.
+void showcaseTick();  // 3000 ms: next showcase shape.

@@ -1,0 +1,11 @@
+#include "game_lock.h"
+
+std::mutex& gameMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+GameState snapshotGameState() {
+    const std::lock_guard lock(gameMutex());
+    return gameState;
+}

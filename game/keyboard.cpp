@@ -1,0 +1,148 @@
+#include "keyboard.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "game_lock.h"
+#include "game_state.h"
+#include "piece_lifecycle.h"
+#include "quit_signal.h"
+#include "sound_effects.h"
+#include "virtual_keys.h"
+
+namespace {
+
+std::atomic<ColourResetHook> colourResetHook{nullptr};
+
+bool isRecordable(int virtualKey) { return virtualKey >= 0 && virtualKey < kKeyCodeCount; }
+
+bool held(int virtualKey) { return gameState.keyState[static_cast<std::size_t>(virtualKey)]; }
+
+void setHeld(int virtualKey, bool down) {
+    if (isRecordable(virtualKey)) {
+        gameState.keyState[static_cast<std::size_t>(virtualKey)] = down;
+    }
+}
+
+void toggleMenu() {
+    if (const ColourResetHook hook = colourResetHook.load()) {
+        hook();
+    }
+    gameState.sceneSpin = 0.0f;
+    gameState.helpVisible = false;
+    gameState.menuSelection = kMenuClassic;
+    gameState.menuVisible = !gameState.menuVisible;
+}
+
+void playMenuSound() {
+    if (gameState.soundOn) {
+        playEffect(menuSound);
+    }
+}
+
+// The sound marks only a real move of the highlight, never at either end.
+void highlightNext() {
+    if (gameState.menuSelection < kMenuExit) {
+        playMenuSound();
+        ++gameState.menuSelection;
+    } else {
+        gameState.menuSelection = kMenuExit;
+    }
+}
+
+void highlightPrevious() {
+    if (gameState.menuSelection > kMenuClassic) {
+        playMenuSound();
+        --gameState.menuSelection;
+    } else {
+        gameState.menuSelection = kMenuClassic;
+    }
+}
+
+void chooseMenuItem() {
+    switch (gameState.menuSelection) {
+        case kMenuClassic:
+            newGame();
+            gameState.menuVisible = false;
+            gameState.challengeMode = false;
+            gameState.stackVisible = true;
+            break;
+        case kMenuChallenge:
+            newGame();
+            gameState.menuVisible = false;
+            gameState.challengeMode = true;
+            break;
+        case kMenuHelp:
+            gameState.helpVisible = true;
+            break;
+        case kMenuExit:
+            requestQuit();
+            break;
+        default:
+            break;
+    }
+}
+
+// Arrows, Space and Enter, in the order they act; skipped while unfocused.
+void actOnHeldPlayKeys() {
+    if (held(vk::Down)) {
+        if (gameState.menuVisible) {
+            highlightNext();
+        } else {
+            stepDown();
+        }
+    }
+    if (held(vk::Right) && !gameState.menuVisible) {
+        shiftPiece(+1);
+    }
+    if (held(vk::Left) && !gameState.menuVisible) {
+        shiftPiece(-1);
+    }
+    if (held(vk::Up)) {
+        if (gameState.menuVisible) {
+            highlightPrevious();
+        } else {
+            rotatePiece();
+        }
+    }
+    if (held(vk::Space) && !gameState.menuVisible) {
+        hardDrop();
+    }
+    if (held(vk::Return) && gameState.menuVisible) {
+        chooseMenuItem();
+    }
+}
+
+}  // namespace
+
+void onKeyDown(int virtualKey) {
+    const std::lock_guard lock(gameMutex());
+    setHeld(virtualKey, true);
+    if (held(vk::Escape)) {
+        toggleMenu();
+    }
+    if (!gameState.unfocused) {
+        actOnHeldPlayKeys();
+    }
+    if (held(vk::KeyM)) {
+        gameState.soundOn = !gameState.soundOn;
+    }
+}
+
+void onKeyUp(int virtualKey) {
+    const std::lock_guard lock(gameMutex());
+    setHeld(virtualKey, false);
+}
+
+void onFocusGained() {
+    const std::lock_guard lock(gameMutex());
+    gameState.unfocused = false;
+    gameState.sceneSpin = 0.0f;
+}
+
+void onFocusLost() {
+    const std::lock_guard lock(gameMutex());
+    gameState.unfocused = true;
+}
+
+void setColourResetHook(ColourResetHook hook) { colourResetHook.store(hook); }

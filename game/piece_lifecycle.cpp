@@ -1,0 +1,173 @@
+#include "piece_lifecycle.h"
+
+#include "collision.h"
+#include "game_state.h"
+#include "piece_catalogue.h"
+#include "random_generator.h"
+#include "sound_effects.h"
+
+namespace {
+
+constexpr int kSpawnColumn = 5;
+constexpr int kSpawnRow = 1;
+constexpr int kCeilingRow = 0;
+constexpr int kFloorRow = 21;
+constexpr int kLeftWallColumn = 0;
+constexpr int kRightWallColumn = 11;
+
+struct LevelThreshold {
+    std::uint32_t lines;
+    std::int32_t level;
+};
+
+constexpr LevelThreshold kLevelThresholds[] = {
+    {10, 2}, {30, 3}, {60, 4}, {100, 5}, {150, 6}, {210, 7},
+};
+
+TileId& cell(int column, int row) { return gameState.board[cellIndex(column, row)]; }
+
+void buildWalls() {
+    gameState.board.fill(kEmptyTile);
+    for (int row = kCeilingRow; row < kFloorRow; ++row) {
+        cell(kLeftWallColumn, row) = kWallTile;
+        cell(kRightWallColumn, row) = kWallTile;
+    }
+    for (int column = kLeftWallColumn; column <= kRightWallColumn; ++column) {
+        cell(column, kCeilingRow) = kWallTile;
+        cell(column, kFloorRow) = kWallTile;
+    }
+}
+
+int drawPieceType() { return drawRandom() % kPieceTypeCount; }
+
+void playIfSoundOn(const SoundClip& clip) {
+    if (gameState.soundOn) {
+        playEffect(clip);
+    }
+}
+
+bool rowIsFull(int row) {
+    for (int column = kFirstWellColumn; column <= kLastWellColumn; ++column) {
+        if (cell(column, row) == kEmptyTile) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Moves every row above `row` one down over it. The ceiling copied into row 1
+// arrives as empty cells, so no wall tile enters the well.
+void removeRow(int row) {
+    for (int k = row; k >= kFirstWellRow; --k) {
+        for (int column = kFirstWellColumn; column <= kLastWellColumn; ++column) {
+            const TileId above = cell(column, k - 1);
+            cell(column, k) = above == kWallTile ? kEmptyTile : above;
+        }
+    }
+}
+
+void raiseLevel() {
+    for (const LevelThreshold& threshold : kLevelThresholds) {
+        if (gameState.linesCleared >= threshold.lines) {
+            gameState.level = threshold.level;
+            gameState.levelLamps[static_cast<std::size_t>(threshold.level - 1)] = true;
+        }
+    }
+}
+
+void lockClearAndSpawn() {
+    lockPiece();
+    clearFullRows();
+    spawnNext();
+}
+
+}  // namespace
+
+void newGame() {
+    buildWalls();
+    seedRandomFromClock();
+    gameState.nextPiece = drawPieceType();
+    gameState.levelLamps.fill(false);
+    gameState.levelLamps[0] = true;
+    gameState.level = 1;
+    gameState.linesCleared = 0;
+    spawnNext();
+}
+
+void spawnNext() {
+    gameState.currentShape = gameState.nextPiece;
+    gameState.nextPiece = drawPieceType();
+    gameState.pieceColumn = kSpawnColumn;
+    gameState.pieceRow = kSpawnRow;
+    gameState.previewCells = ShapeTable[static_cast<std::size_t>(gameState.nextPiece)];
+    if (!pieceFits(0, 0)) {
+        gameOver();
+    }
+}
+
+void gameOver() {
+    gameState.stackVisible = true;
+    gameState.sceneSpin = 0.0f;
+    gameState.menuVisible = true;
+}
+
+void stepDown() {
+    if (pieceFits(0, +1)) {
+        ++gameState.pieceRow;
+        return;
+    }
+    lockClearAndSpawn();
+}
+
+void hardDrop() {
+    while (pieceFits(0, +1)) {
+        ++gameState.pieceRow;
+    }
+    lockClearAndSpawn();
+}
+
+void shiftPiece(int dx) {
+    if (pieceFits(dx, 0)) {
+        gameState.pieceColumn += dx;
+    }
+}
+
+void rotatePiece() {
+    playIfSoundOn(moveSound);
+    const std::optional<int> successor = nextOrientation(gameState.currentShape);
+    if (successor && orientationFits(*successor)) {
+        gameState.currentShape = *successor;
+    }
+}
+
+void lockPiece() {
+    const PieceCells& cells = ShapeTable[static_cast<std::size_t>(gameState.currentShape)];
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            const TileId tile = cells[frameIndex(i, j)];
+            TileId& target = cell(gameState.pieceColumn + i, gameState.pieceRow + j);
+            // A cell already taken keeps its tile: only a piece that overlaps
+            // the stack after a game over meets one.
+            if (tile != kEmptyTile && target == kEmptyTile) {
+                target = tile;
+            }
+        }
+    }
+}
+
+void clearFullRows() {
+    if (gameState.challengeMode) {
+        gameState.stackVisible = !gameState.stackVisible;
+    }
+    // Scanning from the top, every row that moves down into rows 2..r has
+    // already been seen not full, so one pass removes every full row.
+    for (int row = kFirstWellRow; row <= kLastWellRow; ++row) {
+        if (!rowIsFull(row)) {
+            continue;
+        }
+        playIfSoundOn(downSound);
+        ++gameState.linesCleared;
+        removeRow(row);
+        raiseLevel();
+    }
+}

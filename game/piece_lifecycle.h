@@ -1,0 +1,27 @@
+// The rules of one game: start, spawn, fall, move, turn, drop, lock, row
+// clearing, levels, the Challenge toggle and game over. Every operation works
+// on gameState and expects the caller to hold the game lock (game_lock.h).
+#pragma once
+
+// Starts a fresh game on an empty well: walls, a new seed, the first two
+// pieces, level 1 with lamp 0, no lines. Leaves menu, mode, focus, sound,
+// view and key fields alone.
+void newGame();
+
+// Gravity: moves the piece one row down, or locks it when it cannot move.
+void stepDown();
+
+// Moves the piece down as far as it fits and locks it at once.
+void hardDrop();
+
+// Moves the piece one column (dx = -1 or +1) if it fits there.
+void shiftPiece(int dx);
+
+// Plays the turn sound, then turns the piece to its successor if that fits.
+void rotatePiece();
+
+// The steps of a lock, in the order stepDown and hardDrop run them.
+void lockPiece();
+void clearFullRows();
+void spawnNext();
+void gameOver();

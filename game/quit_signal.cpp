@@ -1,0 +1,26 @@
+#include "quit_signal.h"
+
+#include <condition_variable>
+#include <mutex>
+
+#include "game_state.h"
+
+namespace {
+std::mutex quitMutex;
+std::condition_variable quitChanged;
+}  // namespace
+
+void requestQuit() {
+    {
+        // Set under the mutex so a sleeper between its test and its wait
+        // cannot miss the wake-up.
+        const std::lock_guard lock(quitMutex);
+        gameState.quitRequested = true;
+    }
+    quitChanged.notify_all();
+}
+
+void sleepUntilQuitOr(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(quitMutex);
+    quitChanged.wait_until(lock, deadline, [] { return gameState.quitRequested.load(); });
+}

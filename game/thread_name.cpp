@@ -1,0 +1,11 @@
+#include "thread_name.h"
+
+#if defined(__linux__)
+#include <pthread.h>
+#endif
+
+void nameCurrentThread([[maybe_unused]] const char* name) {
+#if defined(__linux__)
+    pthread_setname_np(pthread_self(), name);
+#endif
+}

@@ -1,0 +1,56 @@
+#include "timer_thread.h"
+
+#include <chrono>
+#include <thread>
+
+#include "animation_ticks.h"
+#include "game_state.h"
+#include "quit_signal.h"
+#include "thread_name.h"
+
+using std::chrono::milliseconds;
+
+namespace {
+std::thread timerThreadHandle;
+}
+
+std::vector<TimerSpec> gameTimers() {
+    return {
+        {milliseconds(300), blinkTick},    {milliseconds(1000), slowTick},
+        {milliseconds(800), gravityTick2}, {milliseconds(600), gravityTick3},
+        {milliseconds(400), gravityTick4}, {milliseconds(200), gravityTick5},
+        {milliseconds(100), gravityTick6}, {milliseconds(10), fastTick},
+        {milliseconds(3000), showcaseTick},
+    };
+}
+
+TimerLoopClock steadyTimerLoopClock() {
+    return {[] { return TimerClock::now(); }, sleepUntilQuitOr};
+}
+
+void runTimerLoop(TickScheduler& scheduler, const TimerLoopClock& clock) {
+    while (!gameState.quitRequested) {
+        const TimerClock::time_point next = scheduler.runDue(clock.now());
+        if (gameState.quitRequested) {
+            break;
+        }
+        clock.sleepUntil(next);
+    }
+}
+
+int timerThread() {
+    nameCurrentThread("calvex-timer");
+    const TimerLoopClock clock = steadyTimerLoopClock();
+    TickScheduler scheduler(gameTimers(), clock.now());
+    runTimerLoop(scheduler, clock);
+    return 0;
+}
+
+void startTimerThread() { timerThreadHandle = std::thread(timerThread); }
+
+void stopTimerThread() {
+    requestQuit();
+    if (timerThreadHandle.joinable()) {
+        timerThreadHandle.join();
+    }
+}

@@ -1,0 +1,34 @@
+// The timer thread: the nine game timers, run until quitRequested is set.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "tick_scheduler.h"
+
+// The nine timers in creation order, with their intervals and actions.
+std::vector<TimerSpec> gameTimers();
+
+// Where the timer loop reads the time and how it waits for the next tick;
+// tests put a fake clock here to drive time without sleeping.
+struct TimerLoopClock {
+    std::function<TimerClock::time_point()> now;
+    std::function<void(TimerClock::time_point deadline)> sleepUntil;
+};
+
+// The real clock: the steady clock, and a sleep that requestQuit cuts short.
+TimerLoopClock steadyTimerLoopClock();
+
+// Runs due ticks and sleeps until the next, until quitRequested is set.
+void runTimerLoop(TickScheduler& scheduler, const TimerLoopClock& clock);
+
+// The thread body: the game timers on the real clock. Returns 0.
+int timerThread();
+
+// Starts timerThread on a thread named "calvex-timer".
+void startTimerThread();
+
+// Requests quitting and waits for the timer thread to finish, so that no
+// tick runs any more (and no tick can start a sound) once it returns.
+// Does nothing when the thread was never started.
+void stopTimerThread();

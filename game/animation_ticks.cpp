@@ -13,9 +13,13 @@ constexpr float kDriftStep = 0.3f;
 constexpr float kSpinStep = 0.8f;
 constexpr int kLastShowcaseShape = 8;
 
-int drawPercent() { return drawRandom() % 100; }
+int drawPercent() {
+    return drawRandom() % 100;
+}
 
-bool playPaused() { return gameState.menuVisible || gameState.unfocused; }
+bool playPaused() {
+    return gameState.menuVisible || gameState.unfocused;
+}
 
 void applyGravity(int level) {
     if (gameState.level == level && !playPaused()) {
@@ -73,11 +77,21 @@ void slowTick() {
     applyGravity(1);
 }
 
-void gravityTick2() { gravityTickFor(2); }
-void gravityTick3() { gravityTickFor(3); }
-void gravityTick4() { gravityTickFor(4); }
-void gravityTick5() { gravityTickFor(5); }
-void gravityTick6() { gravityTickFor(6); }
+void gravityTick2() {
+    gravityTickFor(2);
+}
+void gravityTick3() {
+    gravityTickFor(3);
+}
+void gravityTick4() {
+    gravityTickFor(4);
+}
+void gravityTick5() {
+    gravityTickFor(5);
+}
+void gravityTick6() {
+    gravityTickFor(6);
+}
 
 void fastTick() {
     const std::lock_guard lock(gameMutex());
@@ -94,6 +108,7 @@ void fastTick() {
 void showcaseTick() {
     const std::lock_guard lock(gameMutex());
     if (gameState.helpVisible) {
-        gameState.helpShape = gameState.helpShape >= kLastShowcaseShape ? 0 : gameState.helpShape + 1;
+        gameState.helpShape =
+            gameState.helpShape >= kLastShowcaseShape ? 0 : gameState.helpShape + 1;
     }
 }

@@ -26,8 +26,7 @@ bool shapeFitsAt(int orientation, int column, int row) {
 }  // namespace
 
 bool pieceFits(int dx, int dy) {
-    return shapeFitsAt(gameState.currentShape, gameState.pieceColumn + dx,
-                       gameState.pieceRow + dy);
+    return shapeFitsAt(gameState.currentShape, gameState.pieceColumn + dx, gameState.pieceRow + dy);
 }
 
 bool orientationFits(int orientation) {

@@ -12,7 +12,9 @@ using TileId = std::uint8_t;
 
 inline constexpr TileId kEmptyTile = 0;
 inline constexpr TileId kWallTile = 1;
-constexpr TileId tileOfPiece(int pieceType) { return static_cast<TileId>(pieceType + 2); }
+constexpr TileId tileOfPiece(int pieceType) {
+    return static_cast<TileId>(pieceType + 2);
+}
 
 inline constexpr int kBoardColumns = 16;
 inline constexpr int kBoardRows = 26;
@@ -20,7 +22,9 @@ inline constexpr int kBoardRows = 26;
 // The well (columns 1..10, rows 1..20) with its walls, stored column by column.
 using Board = std::array<TileId, kBoardColumns * kBoardRows>;
 
-constexpr int cellIndex(int column, int row) { return column * kBoardRows + row; }
+constexpr int cellIndex(int column, int row) {
+    return column * kBoardRows + row;
+}
 
 inline constexpr int kFirstWellColumn = 1;
 inline constexpr int kLastWellColumn = 10;
@@ -42,7 +46,7 @@ enum MenuItem : std::int8_t {
 // A flag that is read outside the game lock (the timer thread polls it).
 // Copies take a plain load, so GameState stays a record that snapshots copy.
 class AtomicFlag {
-public:
+  public:
     AtomicFlag() = default;
     AtomicFlag(const AtomicFlag& other) : value_(other.load()) {}
     AtomicFlag& operator=(const AtomicFlag& other) {
@@ -58,7 +62,7 @@ public:
     bool load() const { return value_.load(); }
     void store(bool value) { value_.store(value); }
 
-private:
+  private:
     std::atomic<bool> value_{false};
 };
 

@@ -14,9 +14,13 @@ namespace {
 
 std::atomic<ColourResetHook> colourResetHook{nullptr};
 
-bool isRecordable(int virtualKey) { return virtualKey >= 0 && virtualKey < kKeyCodeCount; }
+bool isRecordable(int virtualKey) {
+    return virtualKey >= 0 && virtualKey < kKeyCodeCount;
+}
 
-bool held(int virtualKey) { return gameState.keyState[static_cast<std::size_t>(virtualKey)]; }
+bool held(int virtualKey) {
+    return gameState.keyState[static_cast<std::size_t>(virtualKey)];
+}
 
 void setHeld(int virtualKey, bool down) {
     if (isRecordable(virtualKey)) {
@@ -145,4 +149,6 @@ void onFocusLost() {
     gameState.unfocused = true;
 }
 
-void setColourResetHook(ColourResetHook hook) { colourResetHook.store(hook); }
+void setColourResetHook(ColourResetHook hook) {
+    colourResetHook.store(hook);
+}

@@ -15,7 +15,9 @@ inline constexpr int kOrientationCount = 19;
 // cell at column offset i and row offset j.
 using PieceCells = std::array<TileId, 16>;
 
-constexpr int frameIndex(int columnOffset, int rowOffset) { return columnOffset * 4 + rowOffset; }
+constexpr int frameIndex(int columnOffset, int rowOffset) {
+    return columnOffset * 4 + rowOffset;
+}
 
 // clang-format off
 inline constexpr std::array<PieceCells, kOrientationCount> ShapeTable = {{

@@ -24,7 +24,9 @@ constexpr LevelThreshold kLevelThresholds[] = {
     {10, 2}, {30, 3}, {60, 4}, {100, 5}, {150, 6}, {210, 7},
 };
 
-TileId& cell(int column, int row) { return gameState.board[cellIndex(column, row)]; }
+TileId& cell(int column, int row) {
+    return gameState.board[cellIndex(column, row)];
+}
 
 void buildWalls() {
     gameState.board.fill(kEmptyTile);
@@ -38,7 +40,9 @@ void buildWalls() {
     }
 }
 
-int drawPieceType() { return drawRandom() % kPieceTypeCount; }
+int drawPieceType() {
+    return drawRandom() % kPieceTypeCount;
+}
 
 void playIfSoundOn(const SoundClip& clip) {
     if (gameState.soundOn) {

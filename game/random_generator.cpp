@@ -10,7 +10,9 @@ constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
 
 std::uint64_t state = 0;
 
-std::uint32_t calendarSeconds() { return static_cast<std::uint32_t>(std::time(nullptr)); }
+std::uint32_t calendarSeconds() {
+    return static_cast<std::uint32_t>(std::time(nullptr));
+}
 
 SeedSource seedSource = calendarSeconds;
 

@@ -10,7 +10,9 @@ namespace {
 std::atomic<EffectPlayer> installedPlayer{nullptr};
 }
 
-void setEffectPlayer(EffectPlayer player) { installedPlayer.store(player); }
+void setEffectPlayer(EffectPlayer player) {
+    installedPlayer.store(player);
+}
 
 void playEffect(const SoundClip& clip) {
     if (const EffectPlayer player = installedPlayer.load()) {

@@ -14,7 +14,7 @@ struct TimerSpec {
 };
 
 class TickScheduler {
-public:
+  public:
     // The first tick of each timer falls due one interval after `start`.
     TickScheduler(std::vector<TimerSpec> timers, TimerClock::time_point start);
 
@@ -26,7 +26,7 @@ public:
 
     TimerClock::time_point nextDue() const;
 
-private:
+  private:
     struct Timer {
         TimerSpec spec;
         TimerClock::time_point due;

@@ -16,10 +16,10 @@ std::thread timerThreadHandle;
 
 std::vector<TimerSpec> gameTimers() {
     return {
-        {milliseconds(300), blinkTick},    {milliseconds(1000), slowTick},
-        {milliseconds(800), gravityTick2}, {milliseconds(600), gravityTick3},
-        {milliseconds(400), gravityTick4}, {milliseconds(200), gravityTick5},
-        {milliseconds(100), gravityTick6}, {milliseconds(10), fastTick},
+        {milliseconds(300), blinkTick},     {milliseconds(1000), slowTick},
+        {milliseconds(800), gravityTick2},  {milliseconds(600), gravityTick3},
+        {milliseconds(400), gravityTick4},  {milliseconds(200), gravityTick5},
+        {milliseconds(100), gravityTick6},  {milliseconds(10), fastTick},
         {milliseconds(3000), showcaseTick},
     };
 }
@@ -46,7 +46,9 @@ int timerThread() {
     return 0;
 }
 
-void startTimerThread() { timerThreadHandle = std::thread(timerThread); }
+void startTimerThread() {
+    timerThreadHandle = std::thread(timerThread);
+}
 
 void stopTimerThread() {
     requestQuit();

@@ -13,7 +13,9 @@ inline constexpr int Right = 39;
 inline constexpr int Down = 40;
 
 // Letter keys carry the code of their upper-case ASCII letter.
-constexpr int letter(char upper) { return static_cast<int>(upper); }
+constexpr int letter(char upper) {
+    return static_cast<int>(upper);
+}
 inline constexpr int KeyM = letter('M');
 inline constexpr int KeyQ = letter('Q');
 inline constexpr int KeyX = letter('X');

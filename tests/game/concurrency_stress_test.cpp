@@ -1,0 +1,78 @@
+// Key events on this thread while the real timer thread runs its ticks:
+// passes clean under ThreadSanitizer only if every shared access is ordered.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+
+#include "game/game_lock.h"
+#include "game/keyboard.h"
+#include "game/timer_thread.h"
+#include "game/virtual_keys.h"
+#include "game_fixture.h"
+
+namespace {
+
+class ConcurrencyStress : public GameTest {
+  protected:
+    void TearDown() override {
+        stopTimerThread();
+        GameTest::TearDown();
+    }
+
+    static bool choosingExit() {
+        const GameState frame = snapshotGameState();
+        return frame.menuVisible && frame.menuSelection == kMenuExit;
+    }
+
+    // The walls never move, whatever the two threads do to the well.
+    static void expectWallsIntact(const GameState& state) {
+        for (int row = 0; row <= 21; ++row) {
+            ASSERT_EQ(state.board[cellIndex(0, row)], kWallTile);
+            ASSERT_EQ(state.board[cellIndex(11, row)], kWallTile);
+        }
+        for (int column = 1; column <= 10; ++column) {
+            ASSERT_EQ(state.board[cellIndex(column, 0)], kWallTile);
+            ASSERT_EQ(state.board[cellIndex(column, 21)], kWallTile);
+            for (int row = 1; row <= 20; ++row) {
+                ASSERT_NE(state.board[cellIndex(column, row)], kWallTile);
+            }
+        }
+    }
+};
+
+TEST_F(ConcurrencyStress, KeysAndTicksOnTwoThreads) {
+    const int keys[] = {vk::Left,   vk::Right,  vk::Up,   vk::Down, vk::Space,
+                        vk::Return, vk::Escape, vk::KeyM, vk::KeyQ, vk::KeyX};
+    {
+        const std::lock_guard lock(gameMutex());
+        gameState.level = 7;  // gravity every 10 ms
+        gameState.menuVisible = false;
+    }
+    startTimerThread();
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(keys) - 1);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    for (int event = 0; event < 20000 || std::chrono::steady_clock::now() < end; ++event) {
+        const int key = keys[pick(random)];
+        if (key == vk::Return && choosingExit()) {
+            continue;  // keep the program running
+        }
+        onKeyDown(key);
+        onKeyUp(key);
+        if (event % 97 == 0) {
+            onFocusLost();
+            onFocusGained();
+        }
+        if (event % 50 == 0) {
+            const GameState frame = snapshotGameState();
+            expectWallsIntact(frame);
+            ASSERT_GE(frame.level, 1);
+            ASSERT_LE(frame.level, 7);
+        }
+    }
+    stopTimerThread();
+    expectWallsIntact(gameState);
+}
+
+}  // namespace

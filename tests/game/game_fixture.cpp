@@ -1,0 +1,106 @@
+#include "game_fixture.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/piece_lifecycle.h"
+#include "game/random_generator.h"
+
+namespace {
+
+const std::uint8_t kDownData[] = {'d'};
+const std::uint8_t kMoveData[] = {'m'};
+const std::uint8_t kMenuData[] = {'s'};
+
+std::vector<Effect> recorded;
+
+std::uint32_t fixedSeed() {
+    return 20261222u;
+}
+
+Effect effectOf(const SoundClip& clip) {
+    if (clip.data == kDownData) {
+        return Effect::Down;
+    }
+    if (clip.data == kMoveData) {
+        return Effect::Move;
+    }
+    if (clip.data == kMenuData) {
+        return Effect::Menu;
+    }
+    return Effect::Other;
+}
+
+void recordEffect(const SoundClip& clip) {
+    recorded.push_back(effectOf(clip));
+}
+
+}  // namespace
+
+void GameTest::SetUp() {
+    gameState = GameState{};
+    downSound = {kDownData, sizeof kDownData};
+    moveSound = {kMoveData, sizeof kMoveData};
+    menuSound = {kMenuData, sizeof kMenuData};
+    setEffectPlayer(recordEffect);
+    setSeedSourceForTesting(fixedSeed);
+    initGameState();
+    newGame();
+    recorded.clear();
+}
+
+void GameTest::TearDown() {
+    setEffectPlayer(nullptr);
+    setSeedSourceForTesting(nullptr);
+}
+
+std::vector<Effect>& GameTest::effects() {
+    return recorded;
+}
+
+int GameTest::count(Effect effect) {
+    return static_cast<int>(std::count(recorded.begin(), recorded.end(), effect));
+}
+
+void GameTest::clearWell() {
+    for (int column = kFirstWellColumn; column <= kLastWellColumn; ++column) {
+        for (int row = kFirstWellRow; row <= kLastWellRow; ++row) {
+            setCell(column, row, kEmptyTile);
+        }
+    }
+}
+
+void GameTest::setCell(int column, int row, TileId tile) {
+    gameState.board[cellIndex(column, row)] = tile;
+}
+
+TileId GameTest::cellAt(int column, int row) {
+    return gameState.board[cellIndex(column, row)];
+}
+
+void GameTest::fillRow(int row, int gapColumn, TileId tile) {
+    for (int column = kFirstWellColumn; column <= kLastWellColumn; ++column) {
+        setCell(column, row, column == gapColumn ? kEmptyTile : tile);
+    }
+}
+
+void GameTest::placePiece(int orientation, int column, int row) {
+    gameState.currentShape = orientation;
+    gameState.pieceColumn = column;
+    gameState.pieceRow = row;
+}
+
+std::vector<std::string> GameTest::wellRows() {
+    std::vector<std::string> rows;
+    for (int row = 0; row <= kLastWellRow + 1; ++row) {
+        std::string line;
+        for (int column = 0; column <= kLastWellColumn + 1; ++column) {
+            const TileId tile = cellAt(column, row);
+            line += tile == kEmptyTile  ? '.'
+                    : tile == kWallTile ? '#'
+                                        : static_cast<char>('0' + tile);
+        }
+        rows.push_back(line);
+    }
+    return rows;
+}

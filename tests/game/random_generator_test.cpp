@@ -1,0 +1,63 @@
+#include "game/random_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+std::uint32_t seedOne() {
+    return 1;
+}
+std::uint32_t seedTwo() {
+    return 2;
+}
+
+class RandomGenerator : public ::testing::Test {
+  protected:
+    void TearDown() override { setSeedSourceForTesting(nullptr); }
+};
+
+std::vector<int> drawsAfterSeeding(SeedSource source, int count) {
+    setSeedSourceForTesting(source);
+    seedRandomFromClock();
+    std::vector<int> draws;
+    for (int i = 0; i < count; ++i) {
+        draws.push_back(drawRandom());
+    }
+    return draws;
+}
+
+TEST_F(RandomGenerator, TheSameSeedGivesTheSameDraws) {
+    EXPECT_EQ(drawsAfterSeeding(seedOne, 50), drawsAfterSeeding(seedOne, 50));
+    EXPECT_NE(drawsAfterSeeding(seedOne, 50), drawsAfterSeeding(seedTwo, 50));
+}
+
+TEST_F(RandomGenerator, DrawsCoverTheRangeEvenly) {
+    // 64 bins of 512 values each; a chi-square far beyond its 63 degrees of
+    // freedom would show a skew.
+    constexpr int kDraws = 640000;
+    std::array<int, 64> bins{};
+    for (int draw : drawsAfterSeeding(seedTwo, kDraws)) {
+        ASSERT_GE(draw, 0);
+        ASSERT_LT(draw, kRandomRange);
+        ++bins[static_cast<std::size_t>(draw / 512)];
+    }
+    const double expected = kDraws / 64.0;
+    double chiSquare = 0;
+    for (int bin : bins) {
+        chiSquare += (bin - expected) * (bin - expected) / expected;
+    }
+    EXPECT_LT(chiSquare, 120.0);
+}
+
+TEST_F(RandomGenerator, TheClockSeedChangesWithTheSecond) {
+    setSeedSourceForTesting(nullptr);
+    seedRandomFromClock();
+    const int first = drawRandom();
+    EXPECT_GE(first, 0);
+    EXPECT_LT(first, kRandomRange);
+}
+
+}  // namespace

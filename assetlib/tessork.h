@@ -1,0 +1,218 @@
+/*
+ * tessork.h: the public interface of the Tessork library, usable from C and C++.
+ *
+ * Tessork computes MD5 digests of files, packs loose files into a sealed XQ
+ * archive, verifies such an archive and hands back single entries by name, and
+ * turns encoded pictures into arrays of 24-bit RGB pixels.
+ *
+ * Example: read a picture out of an archive (this block is compiled by the tests).
+ *
+ *     #include "tessork.h"
+ *
+ *     // Fills picture from the BMP entry entryName of the archive at archivePath.
+ *     // Returns 1 on success; the caller then releases it with Free24BMP.
+ *     int loadPicture(const char* archivePath, const char* entryName, Image24* picture) {
+ *         Blob encoded;
+ *         if (ReadXQ(archivePath, entryName, &encoded) != TESSORK_XQ_FOUND) {
+ *             return 0;
+ *         }
+ *         int decoded = BMP24bitXQ(&encoded, picture) == TESSORK_BMP_DONE;
+ *         FreeXQ(&encoded);
+ *         return decoded;
+ *     }
+ *
+ * End of example.
+ *
+ * Threads: the library takes no locks and keeps one shared digest text (see
+ * MDFile). Call it from one thread at a time: no two calls into the library may
+ * overlap, whichever functions they are.
+ *
+ * Ownership: the records Blob and Image24 belong to the caller; the memory the
+ * library hangs into them (Blob.data, Image24.pixels) is the library's and is
+ * released only through FreeXQ and Free24BMP, once each. No C++ exception
+ * leaves the library.
+ *
+ * Paths are narrow, zero-terminated strings handed to the file system as they
+ * are.
+ */
+#ifndef TESSORK_H
+#define TESSORK_H
+
+#include <stdint.h>
+
+#if defined(TESSORK_BUILDING_LIBRARY)
+#define TESSORK_API __attribute__((visibility("default")))
+#else
+#define TESSORK_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* A run of bytes: an archive entry from ReadXQ, or an encoded picture. */
+typedef struct Blob {
+    unsigned char* data; /* size bytes; from ReadXQ, allocated by the library */
+    uint32_t size;
+} Blob;
+
+/* A decoded picture: width x height pixels of 3 bytes each, red, green, blue,
+ * rows back to back with nothing between them, the bottom row first. */
+typedef struct Image24 {
+    int32_t pixelOffset; /* BMP: offset of the pixel array in the data; JPEG: 0 */
+    int32_t width;
+    int32_t height;
+    int32_t aux1;          /* BMP: horizontal pixels per metre; JPEG: the height */
+    int32_t aux2;          /* BMP: vertical pixels per metre; JPEG: the width */
+    unsigned char* pixels; /* width * height * 3 bytes, allocated by the library */
+} Image24;
+
+/* ---- Digests -------------------------------------------------------------- */
+
+/* The two texts the digest functions answer instead of a digest. A digest is
+ * always exactly 32 characters of "0123456789abcdef"; compare by content. */
+#define TESSORK_OPEN_ERROR "Open Error"
+#define TESSORK_HEAD_SET_ERROR "Head Set Error"
+
+/* MDFile: the MD5 digest (RFC 1321) of the whole file at path, as 32
+ * lower-case hexadecimal characters.
+ *
+ * Returns the address of the library's one digest text: 33 bytes, the 32
+ * characters and a zero. It is the same address on every call, is never to be
+ * freed or written, and is overwritten by the next digest the library computes
+ * (MDFile, MDFileH, ReadXQ and PackXQ all compute one): copy it to keep it.
+ * Returns TESSORK_OPEN_ERROR (a read-only string) when the file cannot be
+ * opened or a read fails before its end; the digest text then keeps what it
+ * held. An empty file gives the digest of no data. */
+TESSORK_API const char* MDFile(const char* path);
+
+/* MDFileH: as MDFile, but digests only what follows the first headerLength
+ * bytes of the file. headerLength 0 gives the same result as MDFile.
+ * Returns TESSORK_HEAD_SET_ERROR when the file is shorter than headerLength
+ * bytes, TESSORK_OPEN_ERROR as MDFile does. A file of exactly headerLength
+ * bytes gives the digest of no data. */
+TESSORK_API const char* MDFileH(const char* path, uint32_t headerLength);
+
+/* ---- Reading archives ----------------------------------------------------- */
+
+enum {
+    TESSORK_XQ_FOUND = 1,         /* the entry was found; out is filled */
+    TESSORK_XQ_INVALID = 0,       /* not a valid archive (see ReadXQ) */
+    TESSORK_XQ_NO_SUCH_ENTRY = -1 /* a valid archive without that entry */
+};
+
+/* ReadXQ: verifies the XQ archive at archivePath against the digest sealed in
+ * its header and hands back the first entry whose name equals entryName byte
+ * for byte (case matters; a prefix is no match).
+ *
+ * Results:
+ *   TESSORK_XQ_FOUND          out->data holds out->size bytes, the entry
+ *                             exactly as packed; release it with FreeXQ.
+ *   TESSORK_XQ_INVALID        the file cannot be opened or read, is not an XQ
+ *                             archive, its seal does not match, its directory
+ *                             does not fit the file (a count or a size that
+ *                             runs past the end, a name that is empty or longer
+ *                             than 32 bytes, offsets past 32 bits), or the
+ *                             memory for the entry cannot be allocated.
+ *   TESSORK_XQ_NO_SUCH_ENTRY  the archive is valid but holds no such entry.
+ * On any result but TESSORK_XQ_FOUND, out is untouched and nothing stays
+ * allocated. Every call verifies the whole archive afresh (one pass over the
+ * file) and overwrites the digest text of MDFile. */
+TESSORK_API int ReadXQ(const char* archivePath, const char* entryName, Blob* out);
+
+/* FreeXQ: releases blob->data, which ReadXQ allocated. The fields of blob are
+ * left as they were. Call it once for each Blob that ReadXQ filled. */
+TESSORK_API void FreeXQ(Blob* blob);
+
+/* ---- Pictures ------------------------------------------------------------- */
+
+enum {
+    TESSORK_BMP_DONE = 1,
+    TESSORK_BMP_NOT_BMP = -1,      /* the data does not start with "BM" */
+    TESSORK_BMP_NOT_24_BIT = -2,   /* not 24 bits per pixel */
+    TESSORK_BMP_COMPRESSED = -3,   /* a compression other than none */
+    TESSORK_BMP_MALFORMED = -4,    /* data too short for the header or the pixel
+                                      array, or dimensions out of range */
+    TESSORK_BMP_OUT_OF_MEMORY = -5 /* the pixels cannot be allocated */
+};
+
+/* BMP24bitXQ: decodes an uncompressed 24-bit BMP file image held in
+ * encoded->data (encoded->size bytes) into image.
+ *
+ * The tests run in this order: "BM" signature (TESSORK_BMP_NOT_BMP), 24 bits
+ * per pixel (TESSORK_BMP_NOT_24_BIT), no compression (TESSORK_BMP_COMPRESSED),
+ * then the sizes (TESSORK_BMP_MALFORMED): the data must hold the 54-byte
+ * header and every row the header announces, the width must not be negative,
+ * and width * height * 3 must not exceed INT32_MAX. Rows are read with their
+ * 4-byte alignment. A top-down BMP (negative height) comes out like any other:
+ * bottom row first, with a positive height.
+ *
+ * On TESSORK_BMP_DONE, image holds the header's pixel offset, width, height
+ * and resolutions (aux1 horizontal, aux2 vertical) and pixels of
+ * width * height * 3 bytes (a releasable block even when that is 0); release
+ * them with Free24BMP. On any other result image is untouched. */
+TESSORK_API int BMP24bitXQ(const Blob* encoded, Image24* image);
+
+/* JPEG24bitXQ: decodes a JPEG picture held in encoded into image. Always
+ * returns 1. pixelOffset is 0, aux1 the height and aux2 the width. Data that
+ * does not decode gives width, height, aux1 and aux2 all 0 and an empty but
+ * releasable pixels block: test width * height before using the pixels.
+ * Release the pixels with Free24BMP. */
+TESSORK_API int JPEG24bitXQ(const Blob* encoded, Image24* image);
+
+/* Free24BMP: releases image->pixels, which BMP24bitXQ or JPEG24bitXQ
+ * allocated. The fields of image are left as they were. Call it once for each
+ * Image24 that a decoder filled. */
+TESSORK_API void Free24BMP(Image24* image);
+
+/* ---- About box ------------------------------------------------------------ */
+
+/* Tessork: shows the library's modal about box (caption, three lines, one OK
+ * button) and returns once it is closed: 1 when it was shown and closed.
+ * Returns 0 at once when no display is available or the box cannot be shown. */
+TESSORK_API int Tessork(void);
+
+/* nTessork: an exported integer, zero, that nothing in the library reads or
+ * writes. */
+TESSORK_API extern int32_t nTessork;
+
+/* ---- Packing archives ----------------------------------------------------- */
+
+enum {
+    TESSORK_PACK_DONE = 1,
+    TESSORK_PACK_INPUT_ERROR = 0,         /* an input cannot be opened or read, or
+                                             changed while it was read */
+    TESSORK_PACK_COUNT_OUT_OF_RANGE = -3, /* count negative or above 255 */
+    TESSORK_PACK_OUTPUT_ERROR = -4,       /* outPath cannot be created or
+                                             completely written */
+    TESSORK_PACK_DOES_NOT_FIT = -5        /* a name longer than 32 bytes, an input
+                                             of 4 GiB or more, offsets past 32 bits */
+};
+
+/* Both packers write the new file beside outPath under a temporary name and
+ * rename it over outPath only when it is complete. On any result but
+ * TESSORK_PACK_DONE, outPath is exactly as it was before the call and no
+ * temporary file remains. */
+
+/* PackMOXI: writes to outPath the bundle of the first count files named in
+ * nameList, file names joined by "|" (a list with k separators names k + 1
+ * files; missing names are empty and cannot be opened). Each name is both the
+ * path of the file to read and, byte for byte, the name of its entry. The
+ * bundle is the part of an archive after its header: seal it with PackXQ.
+ * Returns one of the TESSORK_PACK_ results; count is checked first, then the
+ * names, then the inputs, then the output. */
+TESSORK_API int PackMOXI(const char* outPath, const char* nameList, int32_t count);
+
+/* PackXQ: writes to outPath the archive that seals the file inPath: the magic
+ * "XQ", the sealed digest of inPath, then every byte of inPath unchanged (any
+ * file can be sealed; only a bundle from PackMOXI makes a useful archive).
+ * Returns TESSORK_PACK_DONE, TESSORK_PACK_INPUT_ERROR when inPath cannot be
+ * opened or read, or TESSORK_PACK_OUTPUT_ERROR. Overwrites the digest text of
+ * MDFile with the digest of inPath. */
+TESSORK_API int PackXQ(const char* outPath, const char* inPath);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* TESSORK_H */

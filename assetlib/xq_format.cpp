@@ -1,0 +1,100 @@
+// The XQ archive layout and the fixed tables of the format.
+//
+// An XQ archive, all numbers little-endian, offsets from the start of the file:
+//
+//   offset 0, 2 bytes     magic "XQ" (0x58 0x51)
+//   offset 2, 32 bytes    seal: the MD5 digest text (32 lower-case hex characters)
+//                         of bytes 34 to the end, character i increased modulo
+//                         256 by kSealAddends[i]
+//   offset 34, 1 byte     entry count N, 0 to 255
+//   offset 35             directory: N records, in entry order, each
+//                           name       1 to 32 bytes, anything but '|' and 0
+//                           separator  '|' (0x7c)
+//                           size       4 bytes, the entry's length S
+//   offset D              entry data: the stored form of each entry, back to
+//                         back in directory order; D = 35 + sum(name length + 5),
+//                         entry k starts at D + S(0) + ... + S(k-1)
+//
+// Bytes 34 to the end are the bundle that PackMOXI writes; PackXQ puts the
+// magic and the seal in front. Every offset, including the end of the last
+// entry, fits in 32 bits.
+//
+// Stored form of an entry of S bytes: S div 8 groups of 8 bytes, then S mod 8
+// tail bytes. Within a group, stored byte p is entry byte kGroupPermutation[p]
+// of that group. A tail byte b is stored as kTailSubstitution[b], where
+// kTailSubstitution[b] = (167 * b + 91) mod 256, a one-to-one map since 167 is
+// odd.
+//
+// These three tables are part of the file format: every archive ever written
+// depends on them, so they never change.
+#include "xq_format.h"
+
+#include <algorithm>
+
+namespace xq {
+namespace {
+
+constexpr std::array<std::uint8_t, kSealLength> kSealAddends{
+    0x18, 0x8b, 0xa1, 0xcc, 0xac, 0x56, 0x77, 0x9a, 0x93, 0xc1, 0x51, 0xca, 0x20, 0xd6, 0x70, 0x83,
+    0x0c, 0x45, 0xc5, 0x19, 0xa1, 0x83, 0xe6, 0x2a, 0x16, 0xfc, 0x4d, 0xa2, 0xc3, 0xe7, 0x87, 0xe5,
+};
+
+constexpr std::array<std::uint8_t, kGroupLength> kGroupPermutation{5, 0, 7, 2, 6, 1, 3, 4};
+
+constexpr std::uint8_t substituteTailByte(unsigned byte) {
+    return static_cast<std::uint8_t>((167 * byte + 91) % 256);
+}
+
+constexpr std::array<std::uint8_t, 256> kTailSubstitution = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        table[byte] = substituteTailByte(byte);
+    }
+    return table;
+}();
+
+template <std::size_t N>
+constexpr std::array<std::uint8_t, N> inverseOf(const std::array<std::uint8_t, N>& mapping) {
+    std::array<std::uint8_t, N> inverse{};
+    for (std::size_t i = 0; i < N; ++i) {
+        inverse[mapping[i]] = static_cast<std::uint8_t>(i);
+    }
+    return inverse;
+}
+
+void recodeGroup(const EntryCoding& coding, std::uint8_t* group) {
+    std::array<std::uint8_t, kGroupLength> original;
+    std::copy_n(group, kGroupLength, original.begin());
+    for (std::size_t p = 0; p < kGroupLength; ++p) {
+        group[p] = original[coding.groupSource[p]];
+    }
+}
+
+}  // namespace
+
+const EntryCoding kStoreCoding{kGroupPermutation, kTailSubstitution};
+const EntryCoding kRestoreCoding{inverseOf(kGroupPermutation), inverseOf(kTailSubstitution)};
+
+Seal sealDigestText(const char* digestText) {
+    Seal seal;
+    for (std::size_t i = 0; i < kSealLength; ++i) {
+        seal[i] =
+            static_cast<std::uint8_t>(static_cast<std::uint8_t>(digestText[i]) + kSealAddends[i]);
+    }
+    return seal;
+}
+
+void recodeEntryPiece(const EntryCoding& coding, std::span<std::uint8_t> piece,
+                      std::uint64_t pieceStart, std::uint64_t entrySize) {
+    const std::uint64_t tailStart = entrySize - entrySize % kGroupLength;
+    std::size_t i = 0;
+    for (; i + kGroupLength <= piece.size() && pieceStart + i + kGroupLength <= tailStart;
+         i += kGroupLength) {
+        recodeGroup(coding, piece.data() + i);
+    }
+    for (; i < piece.size(); ++i) {
+        piece[i] = coding.tailMap[piece[i]];
+    }
+}
+
+}  // namespace xq

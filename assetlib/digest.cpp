@@ -2,6 +2,7 @@
 // follows its header) as hexadecimal text.
 #include "tessork.h"
 
+#include <cstdint>
 #include "digest_text.h"
 #include "file_digest.h"
 

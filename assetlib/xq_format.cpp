@@ -72,8 +72,8 @@ void recodeGroup(const EntryCoding& coding, std::uint8_t* group) {
 
 }  // namespace
 
-const EntryCoding kStoreCoding{kGroupPermutation, kTailSubstitution};
-const EntryCoding kRestoreCoding{inverseOf(kGroupPermutation), inverseOf(kTailSubstitution)};
+constexpr EntryCoding kStoreCoding{kGroupPermutation, kTailSubstitution};
+constexpr EntryCoding kRestoreCoding{inverseOf(kGroupPermutation), inverseOf(kTailSubstitution)};
 
 Seal sealDigestText(const char* digestText) {
     Seal seal;

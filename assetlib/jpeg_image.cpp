@@ -1,0 +1,54 @@
+// The codec entry of the picture family: JPEG24bitXQ turns any picture the platform codec reads
+// (picture_codec.h) into an Image24, bottom row first. It has no failure result: a picture that
+// does not decode, or whose pixel array would exceed kMaxPixelBytes, leaves an empty image.
+#include "tessork.h"
+
+#include <cstdlib>
+
+#include "picture_codec.h"
+
+namespace {
+
+std::span<const std::uint8_t> bytesOf(const Blob* encoded) {
+    if (encoded == nullptr || encoded->data == nullptr) {
+        return {};
+    }
+    return {encoded->data, encoded->size};
+}
+
+void fillImage(Image24& image, PictureCanvas& canvas) {
+    const auto width = static_cast<std::int32_t>(canvas.width());
+    const auto height = static_cast<std::int32_t>(canvas.height());
+    image.pixelOffset = 0;
+    image.width = width;
+    image.height = height;
+    image.aux1 = height;
+    image.aux2 = width;
+    image.pixels = canvas.release();
+}
+
+// Callers test width x height, then release the pixels whatever they found, so even an empty
+// image carries a block of its own for Free24BMP.
+void fillEmptyImage(Image24& image) {
+    image.pixelOffset = 0;
+    image.width = 0;
+    image.height = 0;
+    image.aux1 = 0;
+    image.aux2 = 0;
+    image.pixels = static_cast<unsigned char*>(std::malloc(0));
+}
+
+}  // namespace
+
+int JPEG24bitXQ(const Blob* encoded, Image24* image) {
+    if (image == nullptr) {
+        return 1;
+    }
+    PictureCanvas canvas;
+    if (decodePicture(bytesOf(encoded), canvas)) {
+        fillImage(*image, canvas);
+    } else {
+        fillEmptyImage(*image);
+    }
+    return 1;
+}

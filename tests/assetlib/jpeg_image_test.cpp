@@ -1,0 +1,204 @@
+// JPEG24bitXQ's result for each format the codec reads and for bytes it cannot read: the
+// fields, the bottom-up row order, the empty image, and the limit on the pixel array.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "decoded_picture.h"
+#include "picture_encoders.h"
+
+namespace {
+
+// Top left red, top right green, bottom left blue, bottom right white; each quadrant whole
+// 8 x 8 blocks, so that a JPEG keeps the colours flat.
+const std::vector<std::uint8_t> kQuadrantColours{200, 30, 30,  30,  200, 30,
+                                                 30,  30, 200, 240, 240, 240};
+
+SamplePicture quadrants() {
+    return quadrantPicture(48, 32, kQuadrantColours);
+}
+
+EncodedPicture asJpeg(const SamplePicture& picture) {
+    return encodeJpeg(picture, {});
+}
+
+EncodedPicture asPng(const SamplePicture& picture) {
+    return encodePng(picture, {});
+}
+
+// A GIF of the quadrant picture through a table of its four colours.
+EncodedPicture asGif(const SamplePicture& picture) {
+    GifRecipe recipe{
+        static_cast<int>(picture.width), static_cast<int>(picture.height), 0, {}, false, {}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        recipe.globalColours.push_back(
+            {kQuadrantColours[3 * i], kQuadrantColours[3 * i + 1], kQuadrantColours[3 * i + 2]});
+    }
+    GifFrame frame{0, 0, recipe.screenWidth, recipe.screenHeight, false, {}, {}};
+    for (std::uint32_t y = 0; y < picture.height; ++y) {
+        for (std::uint32_t x = 0; x < picture.width; ++x) {
+            frame.indices.push_back(static_cast<std::uint8_t>((y < picture.height / 2 ? 0 : 2) +
+                                                              (x < picture.width / 2 ? 0 : 1)));
+        }
+    }
+    recipe.frames.push_back(frame);
+    return encodeGif(recipe);
+}
+
+struct FormatCase {
+    const char* name;
+    EncodedPicture (*encode)(const SamplePicture&);
+    int tolerance;
+};
+
+void PrintTo(const FormatCase& format, std::ostream* out) {
+    *out << format.name;
+}
+
+class EveryFormat : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(EveryFormat, FieldsGiveTheSizeTwiceAndNoOffset) {
+    const DecodedPicture decoded(GetParam().encode(quadrants()));
+    const Image24& image = decoded.image();
+    EXPECT_EQ(decoded.result(), 1);
+    EXPECT_EQ(image.pixelOffset, 0);
+    EXPECT_EQ(image.width, 48);
+    EXPECT_EQ(image.height, 32);
+    EXPECT_EQ(image.aux1, 32);
+    EXPECT_EQ(image.aux2, 48);
+}
+
+TEST_P(EveryFormat, FirstPixelIsBottomLeftAndLastIsTopRight) {
+    const DecodedPicture decoded(GetParam().encode(quadrants()));
+    const Image24& image = decoded.image();
+    ASSERT_EQ(image.width * image.height, 48 * 32);
+    const unsigned char* first = image.pixels;
+    const unsigned char* last = image.pixels + 48 * 32 * 3 - 3;
+    const int tolerance = GetParam().tolerance;
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(first[c], kQuadrantColours[6 + c], tolerance) << "channel " << c;
+        EXPECT_NEAR(last[c], kQuadrantColours[3 + c], tolerance) << "channel " << c;
+    }
+}
+
+TEST_P(EveryFormat, EveryPixelIsInPlace) {
+    const DecodedPicture decoded(GetParam().encode(quadrants()));
+    EXPECT_EQ(differences(decoded, quadrants(), GetParam().tolerance), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, EveryFormat,
+                         testing::Values(FormatCase{"Jpeg", asJpeg, 4}, FormatCase{"Png", asPng, 0},
+                                         FormatCase{"Gif", asGif, 0},
+                                         FormatCase{"Bmp", encodeBmp, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+EncodedPicture prefix(const EncodedPicture& encoded, std::size_t length) {
+    return {encoded.begin(), encoded.begin() + static_cast<std::ptrdiff_t>(length)};
+}
+
+EncodedPicture bytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+struct UndecodableCase {
+    const char* name;
+    EncodedPicture bytes;
+};
+
+void PrintTo(const UndecodableCase& bytes, std::ostream* out) {
+    *out << bytes.name;
+}
+
+class Undecodable : public testing::TestWithParam<UndecodableCase> {};
+
+TEST_P(Undecodable, GivesOneAndAnEmptyImage) {
+    const DecodedPicture decoded(GetParam().bytes);
+    const Image24& image = decoded.image();
+    EXPECT_EQ(decoded.result(), 1);
+    EXPECT_EQ(image.pixelOffset, 0);
+    EXPECT_EQ(image.width, 0);
+    EXPECT_EQ(image.height, 0);
+    EXPECT_EQ(image.aux1, 0);
+    EXPECT_EQ(image.aux2, 0);
+    // The destructor hands the empty block to Free24BMP; the sanitizer build checks that it is
+    // released exactly once.
+}
+
+// A frameless GIF: screen and colour table, then the trailer.
+EncodedPicture gifWithoutFrame() {
+    return encodeGif({4, 4, 0, {{0, 0, 0}, {255, 255, 255}}, false, {}});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, Undecodable,
+    testing::Values(UndecodableCase{"NoBytes", {}},
+                    UndecodableCase{"Text", bytesOf("not a picture at all")},
+                    UndecodableCase{"JpegSignatureOnly", {0xFF, 0xD8, 0xFF}},
+                    UndecodableCase{"JpegCutInsideItsHeader", prefix(asJpeg(quadrants()), 40)},
+                    UndecodableCase{"PngCutInsideItsHeader", prefix(asPng(quadrants()), 20)},
+                    UndecodableCase{"PngCutInsideItsData", prefix(asPng(quadrants()), 60)},
+                    UndecodableCase{"GifCutInsideItsScreen", prefix(asGif(quadrants()), 9)},
+                    UndecodableCase{"GifCutInsideItsFrame", prefix(asGif(quadrants()), 40)},
+                    UndecodableCase{"GifWithoutFrame", gifWithoutFrame()},
+                    UndecodableCase{"BmpCutInsideItsHeader", prefix(encodeBmp(quadrants()), 30)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JpegImage, NoBlobGivesAnEmptyImage) {
+    Image24 image{-1, -1, -1, -1, -1, nullptr};
+    EXPECT_EQ(JPEG24bitXQ(nullptr, &image), 1);
+    EXPECT_EQ(image.width, 0);
+    EXPECT_EQ(image.height, 0);
+    Free24BMP(&image);
+}
+
+TEST(JpegImage, NoImageRecordStillGivesOne) {
+    const EncodedPicture encoded = asPng(quadrants());
+    Blob blob{const_cast<unsigned char*>(encoded.data()),
+              static_cast<std::uint32_t>(encoded.size())};
+    EXPECT_EQ(JPEG24bitXQ(&blob, nullptr), 1);
+}
+
+// The JPEG with the size in its frame header replaced.
+EncodedPicture withAnnouncedSize(EncodedPicture jpeg, std::uint16_t width, std::uint16_t height) {
+    for (std::size_t i = 0; i + 8 < jpeg.size(); ++i) {
+        const bool frameHeader = jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2);
+        if (frameHeader) {
+            jpeg[i + 5] = static_cast<std::uint8_t>(height >> 8);
+            jpeg[i + 6] = static_cast<std::uint8_t>(height);
+            jpeg[i + 7] = static_cast<std::uint8_t>(width >> 8);
+            jpeg[i + 8] = static_cast<std::uint8_t>(width);
+            return jpeg;
+        }
+    }
+    ADD_FAILURE() << "no frame header in the JPEG";
+    return jpeg;
+}
+
+EncodedPicture smallJpeg(bool progressive) {
+    JpegRecipe recipe;
+    recipe.progressive = progressive;
+    return encodeJpeg(gradientPicture(16, 16, 3), recipe);
+}
+
+EncodedPicture gifWithScreen(int width, int height) {
+    return encodeGif({width,
+                      height,
+                      0,
+                      {{0, 0, 0}, {255, 255, 255}},
+                      false,
+                      {GifFrame{0, 0, 1, 1, false, {}, {1}}}});
+}
+
+// 16384 x 21846 x 3 bytes are 32 KiB over 1 GiB.
+INSTANTIATE_TEST_SUITE_P(
+    OverTheSizeLimit, Undecodable,
+    testing::Values(
+        UndecodableCase{"JpegJustOver", withAnnouncedSize(smallJpeg(false), 16384, 21846)},
+        UndecodableCase{"JpegOfLargestSize", withAnnouncedSize(smallJpeg(false), 65500, 65500)},
+        // 14000 x 14000 pixels fit the array, but not their coefficients in the decoder's memory.
+        UndecodableCase{"ProgressiveJpegOverDecoderMemory",
+                        withAnnouncedSize(smallJpeg(true), 14000, 14000)},
+        UndecodableCase{"GifOfLargestScreen", gifWithScreen(65535, 65535)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

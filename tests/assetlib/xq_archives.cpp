@@ -1,0 +1,33 @@
+#include "xq_archives.h"
+
+#include "tessork.h"
+
+void packArchive(const std::vector<Entry>& entries, const std::string& archivePath,
+                 const std::string& bundlePath) {
+    std::string nameList;
+    for (const Entry& entry : entries) {
+        writeFile(entry.name, entry.bytes);
+        nameList += (nameList.empty() ? "" : "|") + entry.name;
+    }
+    ASSERT_EQ(
+        PackMOXI(bundlePath.c_str(), nameList.c_str(), static_cast<std::int32_t>(entries.size())),
+        TESSORK_PACK_DONE);
+    ASSERT_EQ(PackXQ(archivePath.c_str(), bundlePath.c_str()), TESSORK_PACK_DONE);
+}
+
+void sealBundle(const Bytes& bundle, const std::string& archivePath) {
+    const std::string bundlePath = archivePath + ".bundle";
+    writeFile(bundlePath, bundle);
+    ASSERT_EQ(PackXQ(archivePath.c_str(), bundlePath.c_str()), TESSORK_PACK_DONE);
+}
+
+ReadResult readEntry(const std::string& archivePath, const std::string& name) {
+    Blob blob{nullptr, 0};
+    const int result = ReadXQ(archivePath.c_str(), name.c_str(), &blob);
+    if (result != TESSORK_XQ_FOUND) {
+        return {result, {}};
+    }
+    Bytes bytes(blob.data, blob.data + blob.size);
+    FreeXQ(&blob);
+    return {result, bytes};
+}

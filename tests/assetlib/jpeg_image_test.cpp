@@ -2,8 +2,10 @@
 // fields, the bottom-up row order, the empty image, and the limit on the pixel array.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
+#include "bmp_builder.h"
 #include "decoded_picture.h"
 #include "picture_encoders.h"
 
@@ -88,9 +90,38 @@ TEST_P(EveryFormat, EveryPixelIsInPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, EveryFormat,
                          testing::Values(FormatCase{"Jpeg", asJpeg, 4}, FormatCase{"Png", asPng, 0},
-                                         FormatCase{"Gif", asGif, 0},
-                                         FormatCase{"Bmp", encodeBmp, 0}),
+                                         FormatCase{"Gif", asGif, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A BMP gives the pixels BMP24bitXQ reads from it, in the fields of JPEG24bitXQ.
+class EveryBmp : public testing::TestWithParam<BmpSpec> {};
+
+TEST_P(EveryBmp, GivesThePixelsOfTheBmpReader) {
+    const Bytes bmp = makeBmp(GetParam());
+    const DecodedPicture decoded(bmp);
+    Blob blob{const_cast<unsigned char*>(bmp.data()), static_cast<std::uint32_t>(bmp.size())};
+    Image24 read{};
+    ASSERT_EQ(BMP24bitXQ(&blob, &read), TESSORK_BMP_DONE);
+    const Image24& image = decoded.image();
+    EXPECT_EQ(image.pixelOffset, 0);
+    EXPECT_EQ(image.width, read.width);
+    EXPECT_EQ(image.height, read.height);
+    EXPECT_EQ(image.aux1, read.height);
+    EXPECT_EQ(image.aux2, read.width);
+    const std::size_t length = std::size_t{3} * read.width * read.height;
+    EXPECT_EQ(Bytes(image.pixels, image.pixels + length), Bytes(read.pixels, read.pixels + length));
+    Free24BMP(&read);
+}
+
+// Rows without padding, padded rows, and a top-down picture.
+INSTANTIATE_TEST_SUITE_P(Bmps, EveryBmp,
+                         testing::Values(BmpSpec{48, 32}, BmpSpec{5, 3}, BmpSpec{7, -4}),
+                         [](const auto& info) {
+                             const BmpSpec& bmp = info.param;
+                             return std::to_string(bmp.width) + "x" +
+                                    std::to_string(std::abs(bmp.height)) +
+                                    (bmp.height < 0 ? "TopDown" : "");
+                         });
 
 EncodedPicture prefix(const EncodedPicture& encoded, std::size_t length) {
     return {encoded.begin(), encoded.begin() + static_cast<std::ptrdiff_t>(length)};
@@ -140,7 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
                     UndecodableCase{"GifCutInsideItsScreen", prefix(asGif(quadrants()), 9)},
                     UndecodableCase{"GifCutInsideItsFrame", prefix(asGif(quadrants()), 40)},
                     UndecodableCase{"GifWithoutFrame", gifWithoutFrame()},
-                    UndecodableCase{"BmpCutInsideItsHeader", prefix(encodeBmp(quadrants()), 30)}),
+                    UndecodableCase{"BmpCutInsideItsHeader", prefix(makeBmp({}), 30)},
+                    UndecodableCase{"BmpWithoutPixels", makeBmp({0, 0})},
+                    UndecodableCase{"BmpOf32Bits", makeBmp({4, 2, 54, 32})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JpegImage, NoBlobGivesAnEmptyImage) {

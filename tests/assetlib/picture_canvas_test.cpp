@@ -1,6 +1,9 @@
 // The size limit every picture codec checks before it allocates: 1 GiB of pixels.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "picture_canvas.h"
 
 namespace {
@@ -10,6 +13,10 @@ struct SizeCase {
     std::uint32_t height;
     bool fits;
 };
+
+std::string nameOf(const testing::TestParamInfo<SizeCase>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
 
 class PixelLimit : public testing::TestWithParam<SizeCase> {};
 
@@ -25,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PixelLimit,
                                          SizeCase{1, 357913941, true}, SizeCase{16384, 21845, true},
                                          SizeCase{16384, 21846, false},
                                          SizeCase{65535, 65535, false},
-                                         SizeCase{0xFFFFFFFF, 0xFFFFFFFF, false}));
+                                         SizeCase{0xFFFFFFFF, 0xFFFFFFFF, false}),
+                         nameOf);
 
 TEST(PictureCanvas, RowsRunFromTheBottomOfTheArray) {
     PictureCanvas canvas;

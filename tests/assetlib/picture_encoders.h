@@ -1,6 +1,6 @@
 // Encoders for the pictures the decoding tests feed in. Each builds a file image in memory with
-// the library that writes the format (libjpeg, libpng, giflib; BMP by hand), so no picture file
-// is kept with the tests.
+// the library that writes the format (libjpeg, libpng, giflib), so no picture file is kept with
+// the tests. BMP pictures come from bmp_builder.h.
 #pragma once
 
 #include <cstdint>
@@ -81,6 +81,3 @@ struct GifRecipe {
 };
 
 EncodedPicture encodeGif(const GifRecipe& recipe);
-
-// An uncompressed 24-bit bottom-up BMP of an 8-bit RGB picture.
-EncodedPicture encodeBmp(const SamplePicture& picture);

@@ -1,0 +1,153 @@
+// JPEG24bitXQ against libjpeg-turbo decoding the same 4096 x 4096 JPEG to RGB by itself, side
+// by side in one run: through its libjpeg API into a fresh buffer (what JPEG24bitXQ does, but
+// top-down), and through TurboJPEG. Every decode allocates and frees its output, as a caller of
+// JPEG24bitXQ must. The target is at most 1.15 times libjpeg-turbo's time; the ratios of the
+// medians are printed after the table.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <turbojpeg.h>
+
+#include "picture_encoders.h"
+#include "tessork.h"
+
+namespace {
+
+constexpr std::uint32_t kSide = 4096;
+
+// Gradients with pixel noise on top, so that the entropy decoder has the work of a photograph
+// and not of a flat ramp. Quality 90, 4:2:0: what a camera or an image editor writes.
+EncodedPicture makePhotoLikeJpeg() {
+    SamplePicture picture = gradientPicture(kSide, kSide, 3, 16, 239);
+    std::uint32_t state = 2463534242u;
+    for (std::uint16_t& sample : picture.samples) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        sample = static_cast<std::uint16_t>(sample + (state % 33) - 16);
+    }
+    JpegRecipe recipe;
+    recipe.sampling = {{2, 2}, {1, 1}, {1, 1}};
+    recipe.quality = 90;
+    return encodeJpeg(picture, recipe);
+}
+
+const EncodedPicture& benchJpeg() {
+    static const EncodedPicture jpeg = makePhotoLikeJpeg();
+    return jpeg;
+}
+
+void decodeWithJpeg24bitXQ(benchmark::State& state) {
+    const EncodedPicture& jpeg = benchJpeg();
+    const Blob blob{const_cast<unsigned char*>(jpeg.data()),
+                    static_cast<std::uint32_t>(jpeg.size())};
+    for (auto _ : state) {
+        Image24 image{};
+        JPEG24bitXQ(&blob, &image);
+        benchmark::DoNotOptimize(image.pixels);
+        Free24BMP(&image);
+    }
+}
+
+void decodeWithLibjpeg(benchmark::State& state) {
+    const EncodedPicture& jpeg = benchJpeg();
+    for (auto _ : state) {
+        jpeg_decompress_struct info{};
+        jpeg_error_mgr errors{};
+        info.err = jpeg_std_error(&errors);
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, jpeg.data(), jpeg.size());
+        jpeg_read_header(&info, TRUE);
+        info.out_color_space = JCS_RGB;
+        jpeg_start_decompress(&info);
+        const std::size_t rowLength = std::size_t{info.output_width} * 3;
+        auto* pixels = static_cast<JSAMPLE*>(std::malloc(rowLength * info.output_height));
+        std::vector<JSAMPROW> rows(info.output_height);
+        for (std::size_t y = 0; y < rows.size(); ++y) {
+            rows[y] = pixels + y * rowLength;
+        }
+        while (info.output_scanline < info.output_height) {
+            jpeg_read_scanlines(&info, rows.data() + info.output_scanline,
+                                info.output_height - info.output_scanline);
+        }
+        jpeg_finish_decompress(&info);
+        jpeg_destroy_decompress(&info);
+        benchmark::DoNotOptimize(pixels);
+        std::free(pixels);
+    }
+}
+
+void decodeWithTurboJpeg(benchmark::State& state) {
+    const EncodedPicture& jpeg = benchJpeg();
+    tjhandle decoder = tjInitDecompress();
+    for (auto _ : state) {
+        int width = 0;
+        int height = 0;
+        int subsampling = 0;
+        int colourSpace = 0;
+        tjDecompressHeader3(decoder, jpeg.data(), jpeg.size(), &width, &height, &subsampling,
+                            &colourSpace);
+        auto* pixels = static_cast<unsigned char*>(std::malloc(std::size_t{3} * width * height));
+        if (tjDecompress2(decoder, jpeg.data(), jpeg.size(), pixels, width, 0, height, TJPF_RGB,
+                          0) != 0) {
+            state.SkipWithError(tjGetErrorStr2(decoder));
+        }
+        benchmark::DoNotOptimize(pixels);
+        std::free(pixels);
+    }
+    tjDestroy(decoder);
+}
+
+// The console table, then JPEG24bitXQ's median time over each library decoder's.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median") {
+                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto ours = medians_.find("JPEG24bitXQ");
+        if (ours == medians_.end()) {
+            return;
+        }
+        for (const auto& [name, time] : medians_) {
+            if (name != ours->first) {
+                GetOutputStream() << "JPEG24bitXQ / " << name << ": " << ours->second / time
+                                  << " (target at most 1.15)\n";
+            }
+        }
+    }
+
+  private:
+    std::map<std::string, double> medians_;
+};
+
+}  // namespace
+
+// Each decoder runs seven times and its median stands for it, so one slow run decides nothing.
+void sideBySide(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(decodeWithJpeg24bitXQ)->Name("JPEG24bitXQ")->Apply(sideBySide);
+BENCHMARK(decodeWithLibjpeg)->Name("libjpeg_to_rgb")->Apply(sideBySide);
+BENCHMARK(decodeWithTurboJpeg)->Name("turbojpeg_to_rgb")->Apply(sideBySide);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

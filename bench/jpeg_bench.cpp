@@ -5,6 +5,7 @@
 // medians are printed after the table.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <ostream>
@@ -103,41 +104,56 @@ void decodeWithTurboJpeg(benchmark::State& state) {
     tjDestroy(decoder);
 }
 
-// The console table, then JPEG24bitXQ's median time over each library decoder's.
+double fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
+// The console table, then JPEG24bitXQ's time over each library decoder's, for the medians and
+// for the fastest runs (the least disturbed by other work on the machine).
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.aggregate_name == "median") {
-                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate) {
+                times_[run.aggregate_name][run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto ours = medians_.find("JPEG24bitXQ");
-        if (ours == medians_.end()) {
-            return;
-        }
-        for (const auto& [name, time] : medians_) {
-            if (name != ours->first) {
-                GetOutputStream() << "JPEG24bitXQ / " << name << ": " << ours->second / time
-                                  << " (target at most 1.15)\n";
-            }
+        for (const char* statistic : {"median", "fastest"}) {
+            printRatios(statistic, times_[statistic]);
         }
     }
 
   private:
-    std::map<std::string, double> medians_;
+    void printRatios(const std::string& statistic, const std::map<std::string, double>& times) {
+        const auto ours = times.find("JPEG24bitXQ");
+        if (ours == times.end()) {
+            return;
+        }
+        for (const auto& [name, time] : times) {
+            if (name != ours->first) {
+                GetOutputStream() << "JPEG24bitXQ / " << name << ", " << statistic << ": "
+                                  << ours->second / time << " (target at most 1.15)\n";
+            }
+        }
+    }
+
+    // Aggregate name, then benchmark name, to time.
+    std::map<std::string, std::map<std::string, double>> times_;
 };
 
 }  // namespace
 
-// Each decoder runs seven times and its median stands for it, so one slow run decides nothing.
+// Each decoder runs fifteen times and its median stands for it, so one slow run decides nothing.
 void sideBySide(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+    benchmark->Unit(benchmark::kMillisecond)
+        ->Repetitions(15)
+        ->ComputeStatistics("fastest", fastest)
+        ->ReportAggregatesOnly(true);
 }
 
 BENCHMARK(decodeWithJpeg24bitXQ)->Name("JPEG24bitXQ")->Apply(sideBySide);
@@ -145,7 +161,13 @@ BENCHMARK(decodeWithLibjpeg)->Name("libjpeg_to_rgb")->Apply(sideBySide);
 BENCHMARK(decodeWithTurboJpeg)->Name("turbojpeg_to_rgb")->Apply(sideBySide);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Repetitions interleaved at random, so that a change in the machine's load falls on every
+    // decoder alike; a later --benchmark_enable_random_interleaving=false still turns it off.
+    std::string interleaved = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, interleaved.data());
+    int argumentCount = static_cast<int>(arguments.size());
+    benchmark::Initialize(&argumentCount, arguments.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -18,8 +18,10 @@
 namespace {
 
 // Working memory libjpeg may take besides the canvas: the whole-picture coefficient buffers of a
-// progressive or multi-scan picture. A picture that needs more does not decode.
-constexpr long kMaxDecoderMemory = 1L << 30;
+// progressive or multi-scan picture, 3 bytes a pixel at 4:2:0 and 6 at 4:4:4. A picture that
+// needs more does not decode. Half the canvas limit keeps one decode within 1.5 GiB, and still
+// admits progressive pictures of 13000 x 13000 pixels at 4:2:0.
+constexpr long kMaxDecoderMemory = 1L << 29;
 
 // Rows handed to libjpeg per call; more than any sampling factor makes it produce at once.
 constexpr JDIMENSION kRowsPerRead = 16;

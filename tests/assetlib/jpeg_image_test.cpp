@@ -228,9 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UndecodableCase{"JpegJustOver", withAnnouncedSize(smallJpeg(false), 16384, 21846)},
         UndecodableCase{"JpegOfLargestSize", withAnnouncedSize(smallJpeg(false), 65500, 65500)},
-        // 14000 x 14000 pixels fit the array, but not their coefficients in the decoder's memory.
+        // 10000 x 10000 pixels fit the array, but not their coefficients in the decoder's memory.
         UndecodableCase{"ProgressiveJpegOverDecoderMemory",
-                        withAnnouncedSize(smallJpeg(true), 14000, 14000)},
+                        withAnnouncedSize(smallJpeg(true), 10000, 10000)},
         UndecodableCase{"GifOfLargestScreen", gifWithScreen(65535, 65535)}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,116 @@
+// What a platform port provides to the game shell: the window with its
+// OpenGL context, the event pump, the buffer swap, message boxes, the sound
+// player, the text rasteriser and the clock. Exactly one port is linked.
+//
+// The window operations follow the steps in which the shell builds and
+// tears down its window, so that every step can fail on its own and be
+// reported with its own message.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// ---- Window and OpenGL context ---------------------------------------------
+
+// Makes windows possible at all (the window system connection, the class).
+bool startWindowSystem();
+// Creates the hidden, fixed-size window at the screen's top left, with the
+// given client size in pixels and a UTF-8 title.
+bool createWindow(std::string_view title, int clientWidth, int clientHeight);
+// Takes the window's drawing surface, held for the window's life.
+bool acquireDrawingSurface();
+// Gives the surface a double-buffered RGBA format with at least 16-bit
+// colour and a 16-bit depth buffer.
+bool setPixelFormat();
+bool createGlContext();
+bool makeGlContextCurrent();
+// Makes the window visible, frontmost and the keyboard target.
+void showWindow();
+// Presents the back buffer.
+void swapBuffers();
+
+// Teardown, in this order; each answers false when its step failed. Steps
+// with nothing to release answer true.
+bool releaseGlContext();  // make no context current
+bool deleteGlContext();
+bool releaseDrawingSurface();
+bool destroyWindow();
+bool stopWindowSystem();
+
+// ---- Events -----------------------------------------------------------------
+
+enum class EventType { Size, FocusGained, FocusLost, Close, KeyDown, KeyUp, Quit };
+
+struct Event {
+    EventType type = EventType::Quit;
+    int width = 0;  // Size: the new client size
+    int height = 0;
+    int virtualKey = 0;  // KeyDown, KeyUp: the key's virtual-key code
+};
+
+// Takes one waiting event without waiting. System keys (with Alt held, F10)
+// and keys with no virtual-key code never come out of here.
+bool pollEvent(Event& event);
+
+// Waits until an event is waiting or the deadline of nowMicroseconds() has
+// passed, whichever comes first.
+void waitForEvent(std::uint64_t deadlineMicroseconds);
+
+// ---- Clock --------------------------------------------------------------------
+
+std::uint64_t nowMicroseconds();
+// The display's refresh rate, 60 where it is unknown.
+double refreshRateHz();
+
+// ---- Message boxes ------------------------------------------------------------
+
+// A blocking box with one OK button; UTF-8 texts. Where no box can be shown,
+// the caption and text go to standard error.
+void showMessageBox(std::string_view caption, std::string_view text);
+
+// ---- Sound --------------------------------------------------------------------
+
+// Opens the audio output; without one every sound is silently dropped.
+void openSoundPlayer();
+// Plays a complete WAVE file image from memory without blocking; a new
+// sound cuts off the one still playing. Callable from any thread. The bytes
+// need not outlive the call.
+void playSound(const std::uint8_t* data, std::uint32_t size);
+// Stops playback and closes the output; no sound plays after it returns.
+void closeSoundPlayer();
+
+// ---- Text -----------------------------------------------------------------------
+
+struct FontRequest {
+    int height;  // negative: character height in pixels
+    int width;   // 0: matched to the height
+    int weight;  // 400 normal
+    bool italic;
+    bool underline;
+    bool strikeOut;
+    std::u16string_view face;
+};
+
+struct Font;
+using FontHandle = Font*;
+
+// The closest font the platform has, or nullptr.
+FontHandle createFont(const FontRequest& request);
+void deleteFont(FontHandle font);
+
+// One line of text rendered in one bit per pixel at the line's natural
+// extent: `width` x `height` pixels, rows top first, one byte a pixel,
+// 1 where a character is.
+struct LineRaster {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+// Renders `text` (UTF-16) in `font`; with no font, an empty raster.
+LineRaster rasteriseLine(FontHandle font, std::u16string_view text);
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+// The SDL2 port's event pump and clock.
+#include <SDL.h>
+
+#include <optional>
+
+#include "shell/platform/platform.h"
+#include "shell/platform/sdl2/sdl2_keymap.h"
+
+namespace {
+
+std::optional<platform::Event> windowEvent(const SDL_WindowEvent& window) {
+    using platform::EventType;
+    switch (window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return platform::Event{EventType::Size, window.data1, window.data2, 0};
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return platform::Event{EventType::FocusGained};
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return platform::Event{EventType::FocusLost};
+        case SDL_WINDOWEVENT_CLOSE:
+            return platform::Event{EventType::Close};
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<platform::Event> keyEvent(const SDL_KeyboardEvent& key, platform::EventType type) {
+    if (sdl2::isSystemKey(key.keysym.sym, key.keysym.mod)) {
+        return std::nullopt;
+    }
+    const std::optional<int> virtualKey = sdl2::virtualKeyOf(key.keysym.sym);
+    if (!virtualKey) {
+        return std::nullopt;
+    }
+    return platform::Event{type, 0, 0, *virtualKey};
+}
+
+// Every auto-repeat of a held key arrives as another key-down.
+std::optional<platform::Event> translate(const SDL_Event& event) {
+    using platform::EventType;
+    switch (event.type) {
+        case SDL_WINDOWEVENT:
+            return windowEvent(event.window);
+        case SDL_KEYDOWN:
+            return keyEvent(event.key, EventType::KeyDown);
+        case SDL_KEYUP:
+            return keyEvent(event.key, EventType::KeyUp);
+        case SDL_QUIT:
+            return platform::Event{EventType::Quit};
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+namespace platform {
+
+bool pollEvent(Event& event) {
+    SDL_Event raw;
+    while (SDL_PollEvent(&raw) != 0) {
+        if (const std::optional<Event> translated = translate(raw)) {
+            event = *translated;
+            return true;
+        }
+    }
+    return false;
+}
+
+void waitForEvent(std::uint64_t deadlineMicroseconds) {
+    const std::uint64_t now = nowMicroseconds();
+    if (now >= deadlineMicroseconds) {
+        return;
+    }
+    const auto milliseconds = static_cast<int>((deadlineMicroseconds - now + 999) / 1000);
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+std::uint64_t nowMicroseconds() {
+    static const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 counter = SDL_GetPerformanceCounter();
+    return counter / frequency * 1000000 + counter % frequency * 1000000 / frequency;
+}
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+// One whole frame drawn from a snapshot of the game state: the picture
+// panel, the help screen, or the board scene with the menu in front of it.
+#pragma once
+
+#include "game/game_state.h"
+
+// Draws the frame for the state as it is now. Main thread, context current.
+void drawFrame();
+
+// The frame for a given state; drawFrame draws a snapshot through it.
+void drawFrameOf(const GameState& state);

@@ -1,0 +1,13 @@
+// Routing of the window's events to the game, and the main loop that draws
+// a frame whenever no event waits.
+#pragma once
+
+#include "shell/platform/platform.h"
+
+// Hands one event to its handler: size, focus, close and keys.
+void windowProc(const platform::Event& event);
+
+// Takes events and draws frames until quitRequested is set. Answers the
+// exit status: the key code of the key event that ended the loop (13 for
+// Enter on Exit), 0 when a close or quit event ended it.
+int runMainLoop();

@@ -1,0 +1,161 @@
+#!/bin/bash
+# The real program under Xvfb, driven through XTEST with xdotool.
+# Usage: end_to_end_test.sh CALVEX DATA_XQ CLOSE_TOOL SCREENSHOT_DIR
+set -u
+calvex=$(realpath "$1")
+data=$(realpath "$2")
+close_tool=$(realpath "$3")
+shots=$4
+mkdir -p "$shots"
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+passes=0
+check() {  # check NAME CONDITION-STATUS
+    if [ "$2" -eq 0 ]; then
+        echo "ok: $1"
+        passes=$((passes + 1))
+    else
+        echo "FAILED: $1"
+        failures=$((failures + 1))
+    fi
+}
+
+start_display() {
+    exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+    xvfb_pid=$!
+    read -r -t 10 number <&3 || { echo "Xvfb did not start"; exit 1; }
+    export DISPLAY=":$number"
+}
+
+# start_game DIR: runs the game in DIR in the background; sets game_pid.
+start_game() {
+    (cd "$1" && exec env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=disk \
+        SDL_DISKAUDIOFILE="$1/audio.raw" "$calvex" >"$1/stdout" 2>"$1/stderr") &
+    game_pid=$!
+}
+
+# wait_window PATTERN: prints the id of the first window whose name matches
+# the extended regular expression. Windows are listed by class: xdotool's
+# own name search does not read the UTF-8 names of SDL's message boxes.
+wait_window() {
+    local id
+    for _ in $(seq 100); do
+        for id in $(xdotool search --class '' 2>/dev/null); do
+            if xdotool getwindowname "$id" 2>/dev/null | grep -Eq "$1"; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_exit: waits up to 10 s for the game; sets status (124 on time-out).
+wait_exit() {
+    for _ in $(seq 100); do
+        if ! kill -0 "$game_pid" 2>/dev/null; then
+            wait "$game_pid"
+            status=$?
+            return
+        fi
+        sleep 0.1
+    done
+    kill "$game_pid"
+    wait "$game_pid"
+    status=124
+}
+
+keys() { xdotool key --delay 120 "$@"; }
+
+shot() { import -window root -crop 800x600+0+0 "$shots/$1.png"; }
+
+# lit FILE: how many pixels of the 800 x 600 screenshot are not black.
+lit() {
+    convert "$1" -threshold 8% -format '%[fx:int(mean*w*h)]' info:
+}
+
+differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != "0" ]; }
+
+fresh_dir() {
+    local dir="$work/$1"
+    mkdir -p "$dir"
+    [ -n "${2:-}" ] && cp "$2" "$dir/data.xq"
+    echo "$dir"
+}
+
+start_display
+
+# The menu, play, help and the picture panel; then Exit with Enter.
+dir=$(fresh_dir play "$data")
+start_game "$dir"
+window=$(wait_window '^Blokrin$')
+check "the window appears" $?
+sleep 1
+shot menu
+[ "$(lit "$shots/menu.png")" -gt 20000 ]
+check "the menu scene is drawn within a second" $?
+before=$(stat -c %s "$dir/audio.raw" 2>/dev/null || echo 0)
+keys Down
+sleep 0.5
+[ "$(tail -c +$((before + 1)) "$dir/audio.raw" | tr -d '\000' | wc -c)" -gt 1000 ]
+check "moving the highlight plays the menu sound" $?
+keys Down Return
+sleep 0.8
+shot help
+keys Escape
+sleep 1.2
+shot play1
+sleep 1.2
+shot play2
+differs "$shots/play1.png" "$shots/play2.png"
+check "Escape starts play and the piece falls" $?
+xdotool keydown q keydown x
+sleep 0.5
+shot panel
+xdotool keyup x keyup q
+differs "$shots/help.png" "$shots/play1.png"
+check "the help screen differs from the board" $?
+differs "$shots/panel.png" "$shots/play2.png"
+check "the picture panel replaces the board" $?
+keys Escape Down Down Down Return
+wait_exit
+[ "$status" -eq 13 ]
+check "Down, Down, Down, Enter exits with status 13 (got $status)" $?
+
+# Closing the window.
+dir=$(fresh_dir close "$data")
+start_game "$dir"
+window=$(wait_window '^Blokrin$')
+sleep 0.5
+"$close_tool" "$window"
+wait_exit
+[ "$status" -eq 0 ]
+check "closing the window exits with status 0 (got $status)" $?
+
+# A missing and a damaged archive.
+corrupt="$work/corrupt.xq"
+cp "$data" "$corrupt"
+size=$(stat -c %s "$corrupt")
+printf '\x5a' | dd of="$corrupt" bs=1 seek=$((size / 2)) conv=notrunc status=none
+for case in missing damaged; do
+    if [ "$case" = missing ]; then dir=$(fresh_dir "$case"); else dir=$(fresh_dir "$case" "$corrupt"); fi
+    start_game "$dir"
+    box=$(wait_window '警告!')
+    check "a $case data.xq shows the warning box" $?
+    [ -n "$box" ] && xdotool key --window "$box" Return
+    wait_exit
+    [ "$status" -eq 0 ]
+    check "a $case data.xq ends with status 0 (got $status)" $?
+done
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]

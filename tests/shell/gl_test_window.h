@@ -1,0 +1,11 @@
+// A hidden 800 x 600 window with a current OpenGL context for the whole test
+// program, made through the platform port as the game makes its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+class GlTestWindow : public ::testing::Environment {
+  public:
+    void SetUp() override;
+    void TearDown() override;
+};

@@ -153,11 +153,16 @@ enum {
  * them with Free24BMP. On any other result image is untouched. */
 TESSORK_API int BMP24bitXQ(const Blob* encoded, Image24* image);
 
-/* JPEG24bitXQ: decodes a JPEG picture held in encoded into image. Always
- * returns 1. pixelOffset is 0, aux1 the height and aux2 the width. Data that
- * does not decode gives width, height, aux1 and aux2 all 0 and an empty but
- * releasable pixels block: test width * height before using the pixels.
- * Release the pixels with Free24BMP. */
+/* JPEG24bitXQ: decodes the picture held in encoded->data (encoded->size
+ * bytes) into image: any JPEG (baseline or progressive, greyscale, colour or
+ * CMYK, any subsampling), any PNG, the first frame of a GIF, or a BMP that
+ * BMP24bitXQ reads. Alpha and colour profiles are not applied. Always
+ * returns 1. pixels holds width * height pixels, bottom row first; pixelOffset
+ * is 0, aux1 the height and aux2 the width. Data that does not decode, and a
+ * picture whose pixels would take more than 1 GiB, give width, height, aux1
+ * and aux2 all 0 and an empty but releasable pixels block: test
+ * width * height before using the pixels. Release the pixels with Free24BMP.
+ * image NULL: nothing is done. */
 TESSORK_API int JPEG24bitXQ(const Blob* encoded, Image24* image);
 
 /* Free24BMP: releases image->pixels, which BMP24bitXQ or JPEG24bitXQ

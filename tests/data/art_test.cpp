@@ -1,0 +1,334 @@
+// Properties of the pictures as drawn, before any encoding: sizes, colours
+// that tell the pieces apart, bevels that part neighbouring cubes, seams
+// that join, lettering and digits where they belong.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "game_data.h"
+#include "label_art.h"
+#include "lamp_art.h"
+#include "menu_art.h"
+#include "panel_art.h"
+#include "piece_tile_art.h"
+#include "wall_art.h"
+
+namespace {
+
+const FontFace& gameFont() {
+    static const FontFace font(kGameFontFamily);
+    return font;
+}
+
+Colour meanColour(const Picture& p, int left, int top, int width, int height) {
+    Colour sum;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            sum = sum + p.at(x, y);
+        }
+    }
+    return sum * (1.0 / (width * height));
+}
+
+double distance(Colour a, Colour b) {
+    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                     (a.b - b.b) * (a.b - b.b));
+}
+
+double brightness(Colour c) {
+    return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+}
+
+double stepBetween(const Picture& p, int x0, int y0, int x1, int y1) {
+    return distance(p.at(x0, y0), p.at(x1, y1));
+}
+
+struct Hsv {
+    double hueDegrees;
+    double saturation;
+    double value;
+};
+
+Hsv toHsv(Colour c) {
+    const double high = std::max({c.r, c.g, c.b});
+    const double low = std::min({c.r, c.g, c.b});
+    const double range = high - low;
+    if (range <= 0) {
+        return {0, 0, high};
+    }
+    double hue = 0;
+    if (high == c.r) {
+        hue = 60 * (c.g - c.b) / range;
+    } else if (high == c.g) {
+        hue = 60 * (2 + (c.b - c.r) / range);
+    } else {
+        hue = 60 * (4 + (c.r - c.g) / range);
+    }
+    return {hue < 0 ? hue + 360 : hue, range / high, high};
+}
+
+// Gold, pale or deep: an orange-yellow hue, some saturation, some light.
+bool isGold(Colour c) {
+    const Hsv hsv = toHsv(c);
+    return hsv.hueDegrees > 22 && hsv.hueDegrees < 62 && hsv.saturation > 0.25 && hsv.value > 0.4;
+}
+
+int goldPixels(const Picture& p, int left, int top, int width, int height) {
+    int count = 0;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            count += isGold(p.at(x, y));
+        }
+    }
+    return count;
+}
+
+const Picture& pieceTile(int type) {
+    static const std::map<int, Picture> tiles = [] {
+        std::map<int, Picture> all;
+        for (int t = 0; t < 7; ++t) {
+            all[t] = pieceTilePicture(t);
+        }
+        return all;
+    }();
+    return tiles.at(type);
+}
+
+const Picture& lamp(int level) {
+    static const std::map<int, Picture> lamps = [] {
+        std::map<int, Picture> all;
+        for (int n = 1; n <= kLevelCount; ++n) {
+            all[n] = levelLampPicture(gameFont(), n);
+        }
+        return all;
+    }();
+    return lamps.at(level);
+}
+
+struct SizeCase {
+    std::string name;
+    std::function<Picture()> draw;
+    int size;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ArtSize : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(ArtSize, IsASquareOfThePlannedSide) {
+    const Picture picture = GetParam().draw();
+    EXPECT_EQ(picture.width, GetParam().size);
+    EXPECT_EQ(picture.height, GetParam().size);
+    EXPECT_EQ(picture.rgb.size(), static_cast<std::size_t>(GetParam().size * GetParam().size * 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, ArtSize,
+    testing::Values(SizeCase{"Wall", wallPicture, 128},
+                    SizeCase{"Tile", [] { return pieceTile(3); }, 128},
+                    SizeCase{"Label", [] { return labelPicture(gameFont(), U'等'); }, 128},
+                    SizeCase{"Lamp", [] { return lamp(5); }, 128},
+                    SizeCase{"Menu", [] { return menuItemTiles(gameFont(), U"退出游戏").left; },
+                             128},
+                    SizeCase{"Panel", [] { return picturePanelTiles(gameFont())[4]; }, 256}),
+    [](const testing::TestParamInfo<SizeCase>& info) { return info.param.name; });
+
+TEST(PieceTiles, HaveSevenClearlyDifferentColours) {
+    for (int a = 0; a < 7; ++a) {
+        for (int b = a + 1; b < 7; ++b) {
+            const Colour faceA = meanColour(pieceTile(a), 40, 40, 48, 48);
+            const Colour faceB = meanColour(pieceTile(b), 40, 40, 48, 48);
+            EXPECT_GT(distance(faceA, faceB), 0.25) << "types " << a << " and " << b;
+        }
+    }
+}
+
+TEST(PieceTiles, FaceShowsThePieceColour) {
+    for (int type = 0; type < 7; ++type) {
+        EXPECT_LT(distance(meanColour(pieceTile(type), 40, 40, 48, 48), pieceColour(type)), 0.12)
+            << "type " << type;
+    }
+}
+
+TEST(PieceTiles, AreBevelledLitFromTheTopLeftWithADarkRim) {
+    for (int type = 0; type < 7; ++type) {
+        const Picture& tile = pieceTile(type);
+        const double face = brightness(meanColour(tile, 40, 40, 48, 48));
+        const double top = brightness(meanColour(tile, 30, 6, 68, 6));
+        const double left = brightness(meanColour(tile, 6, 30, 6, 68));
+        const double bottom = brightness(meanColour(tile, 30, 116, 68, 6));
+        const double rim = brightness(meanColour(tile, 30, 0, 68, 2));
+        EXPECT_GT(top, face) << "type " << type;
+        EXPECT_GT(left, bottom) << "type " << type;
+        EXPECT_LT(bottom, face) << "type " << type;
+        EXPECT_LT(rim, 0.5 * top) << "type " << type;
+    }
+}
+
+// Where one wall cell meets the next, the masonry goes on as it does across
+// the middle of the picture: the two courses are half a stone apart, so the
+// picture's edges fall where its middle has the same joints and stones.
+TEST(Wall, RepeatsWithoutASeam) {
+    const Picture wall = wallPicture();
+    constexpr int kLast = kWallSize - 1;
+    constexpr int kMiddle = kWallSize / 2;
+    double acrossEdges = 0;
+    double acrossMiddle = 0;
+    for (int i = 0; i < kWallSize; ++i) {
+        acrossEdges += stepBetween(wall, kLast, i, 0, i) + stepBetween(wall, i, kLast, i, 0);
+        acrossMiddle += stepBetween(wall, kMiddle - 1, i, kMiddle, i) +
+                        stepBetween(wall, i, kMiddle - 1, i, kMiddle);
+    }
+    EXPECT_LT(acrossEdges, 1.5 * acrossMiddle);
+    EXPECT_GT(acrossEdges, acrossMiddle / 1.5);
+}
+
+TEST(Wall, HasDarkMortarBetweenLighterStones) {
+    const Picture wall = wallPicture();
+    const double stone = brightness(meanColour(wall, 20, 20, 88, 24));
+    const double joint = brightness(meanColour(wall, 0, 20, 2, 24));  // the upper course's joint
+    const double bed = brightness(meanColour(wall, 20, 63, 88, 2));   // between the courses
+    EXPECT_GT(stone, joint + 0.15);
+    EXPECT_GT(stone, bed + 0.15);
+}
+
+struct LabelCase {
+    char32_t character;
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) {
+    *os << "U+" << std::hex << static_cast<std::uint32_t>(c.character);
+}
+
+class LabelCube : public testing::TestWithParam<LabelCase> {};
+
+TEST_P(LabelCube, ShowsAGoldCharacterInAGoldFrame) {
+    const Picture label = labelPicture(gameFont(), GetParam().character);
+    EXPECT_GT(goldPixels(label, 24, 24, 80, 80), 80 * 80 / 10);
+    EXPECT_GT(goldPixels(label, 20, 4, 88, 6), 88 * 6 / 2);
+    EXPECT_FALSE(isGold(label.at(20, 20)));  // lacquer between frame and character
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelWord, LabelCube, testing::Values(LabelCase{U'等'}, LabelCase{U'级'}),
+                         [](const testing::TestParamInfo<LabelCase>& info) {
+                             return info.param.character == U'等' ? "Deng" : "Ji";
+                         });
+
+TEST(LabelCubes, CarryDifferentCharacters) {
+    const Picture left = labelPicture(gameFont(), U'等');
+    const Picture right = labelPicture(gameFont(), U'级');
+    int differing = 0;
+    for (int y = 0; y < kLabelSize; ++y) {
+        for (int x = 0; x < kLabelSize; ++x) {
+            differing += isGold(left.at(x, y)) != isGold(right.at(x, y));
+        }
+    }
+    EXPECT_GT(differing, 500);
+}
+
+// Pixels of the bulb dark enough to be the digit.
+std::vector<bool> digitMask(const Picture& p) {
+    std::vector<bool> mask;
+    for (int y = 28; y < 100; ++y) {
+        for (int x = 28; x < 100; ++x) {
+            mask.push_back(brightness(p.at(x, y)) < 0.3);
+        }
+    }
+    return mask;
+}
+
+// The strongly coloured part of the bulb, leaving out its white-hot middle,
+// the digit and the dark bezel.
+Colour glowOf(const Picture& p) {
+    Colour sum;
+    int count = 0;
+    for (int y = 0; y < kLampSize; ++y) {
+        for (int x = 0; x < kLampSize; ++x) {
+            const Colour c = p.at(x, y);
+            const Hsv hsv = toHsv(c);
+            if (std::hypot(x - 64, y - 64) < 42 && hsv.saturation > 0.5 && hsv.value > 0.5) {
+                sum = sum + c;
+                ++count;
+            }
+        }
+    }
+    return count == 0 ? Colour{} : sum * (1.0 / count);
+}
+
+TEST(LevelLamps, GlowInTheirLevelsColour) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        EXPECT_LT(distance(glowOf(lamp(level)), lampColour(level)), 0.2) << "level " << level;
+    }
+}
+
+TEST(LevelLamps, ShowDifferentDigits) {
+    for (int a = 1; a <= kLevelCount; ++a) {
+        const std::vector<bool> maskA = digitMask(lamp(a));
+        EXPECT_GT(std::count(maskA.begin(), maskA.end(), true), 300) << "level " << a;
+        for (int b = a + 1; b <= kLevelCount; ++b) {
+            const std::vector<bool> maskB = digitMask(lamp(b));
+            int differing = 0;
+            for (std::size_t i = 0; i < maskA.size(); ++i) {
+                differing += maskA[i] != maskB[i];
+            }
+            EXPECT_GT(differing, 150) << "levels " << a << " and " << b;
+        }
+    }
+}
+
+TEST(MenuTiles, ItemsEndingAlikeShareTheirRightTile) {
+    const MenuItemTiles classic = menuItemTiles(gameFont(), kClassicItemName);
+    const MenuItemTiles challenge = menuItemTiles(gameFont(), kChallengeItemName);
+    EXPECT_EQ(classic.right.rgb, challenge.right.rgb);
+    EXPECT_NE(classic.left.rgb, challenge.left.rgb);
+}
+
+TEST(MenuTiles, JoinIntoOnePlateWithBlackCorners) {
+    const MenuItemTiles item = menuItemTiles(gameFont(), kHelpItemName);
+    // Along the rows of the plate's top and bottom rims, crossing from the
+    // left tile into the right one is no bigger a step than the next one.
+    for (int y : {14, 16, 112, 114}) {
+        const double seam = distance(item.left.at(kMenuTileSize - 1, y), item.right.at(0, y));
+        const double next = distance(item.right.at(0, y), item.right.at(1, y));
+        EXPECT_LT(seam, next + 0.05) << "row " << y;
+    }
+    EXPECT_LT(brightness(item.left.at(0, 0)), 0.02);
+    EXPECT_LT(brightness(item.right.at(kMenuTileSize - 1, kMenuTileSize - 1)), 0.02);
+    EXPECT_GT(goldPixels(item.left, 10, 30, 108, 68), 400);
+    EXPECT_GT(goldPixels(item.right, 10, 30, 108, 68), 400);
+}
+
+TEST(PicturePanel, IsTheLandscapeCutIntoSixTilesTopRowFirst) {
+    const Picture whole = landscapePicture(gameFont());
+    ASSERT_EQ(whole.width, kPanelColumns * kPanelTileSize);
+    ASSERT_EQ(whole.height, kPanelRows * kPanelTileSize);
+    const auto tiles = picturePanelTiles(gameFont());
+    for (int row = 0; row < kPanelRows; ++row) {
+        for (int column = 0; column < kPanelColumns; ++column) {
+            const Picture expected =
+                cropPicture(whole, column * kPanelTileSize, row * kPanelTileSize, kPanelTileSize,
+                            kPanelTileSize);
+            EXPECT_EQ(tiles[static_cast<std::size_t>(row * kPanelColumns + column)].rgb,
+                      expected.rgb)
+                << "row " << row << ", column " << column;
+        }
+    }
+}
+
+TEST(PicturePanel, HasANightSkyAboveAGlowingHorizon) {
+    const Picture whole = landscapePicture(gameFont());
+    const double zenith = brightness(meanColour(whole, 300, 0, 100, 20));
+    const double horizon = brightness(meanColour(whole, 500, 300, 100, 20));
+    EXPECT_LT(zenith, 0.2);
+    EXPECT_GT(horizon, zenith + 0.3);
+}
+
+}  // namespace

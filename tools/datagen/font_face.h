@@ -1,0 +1,41 @@
+// The CJK font that the game's pictures are lettered in, found through
+// fontconfig and drawn with FreeType as antialiased coverage masks.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "coverage_mask.h"
+
+// The family the game's Chinese text is set in (Debian: fonts-wqy-zenhei).
+inline constexpr const char* kGameFontFamily = "WenQuanYi Zen Hei";
+
+// The font is missing, is not the family asked for, or lacks a glyph.
+class FontError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class FontFace {
+  public:
+    // Asks fontconfig for the family and opens the face it names. Throws
+    // FontError when fontconfig's best match is some other family, which is
+    // what it answers when the family is not installed.
+    explicit FontFace(const std::string& family);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    const std::string& filePath() const { return filePath_; }
+
+    // The inked box of one character at pixelSize pixels to the em, its
+    // strokes thickened by emboldenPixels (0 for the font as designed).
+    // Throws FontError when the font has no glyph for the character.
+    CoverageMask glyph(char32_t codePoint, int pixelSize, double emboldenPixels) const;
+
+  private:
+    struct FreeTypeHandles;
+    std::string filePath_;
+    std::unique_ptr<FreeTypeHandles> freeType_;
+};

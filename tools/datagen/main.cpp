@@ -1,0 +1,31 @@
+// datagen: draws every picture and synthesises every sound of the game and
+// packs them into data.xq.
+//
+//     datagen ARCHIVE STAGING_DIR
+//
+// writes the archive to ARCHIVE, leaving the loose files and the bundle in
+// STAGING_DIR. The output is the same, byte for byte, on every run. Exits
+// with status 1 and a message on standard error when the game's font is
+// missing or a file cannot be written.
+#include <cstdio>
+#include <exception>
+
+#include "archive_writer.h"
+#include "font_face.h"
+#include "game_data.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s ARCHIVE STAGING_DIR\n", argv[0]);
+        return 2;
+    }
+    try {
+        const ArchiveWriter writer(argv[2], argv[1]);
+        const FontFace font(kGameFontFamily);
+        writer.write(makeGameData(font));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "datagen: error: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -3,9 +3,9 @@
 # then 10 s idling in the menu: frames per second and the timer thread's CPU.
 # Usage: game_idle_bench.sh CALVEX DATA_XQ SWAP_PROBE_SO
 set -eu
-calvex=$1
-data=$2
-probe=$3
+calvex=$(realpath "$1")
+data=$(realpath "$2")
+probe=$(realpath "$3")
 work=$(mktemp -d)
 trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
 exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)

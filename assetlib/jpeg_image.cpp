@@ -28,14 +28,15 @@ void fillImage(Image24& image, PictureCanvas& canvas) {
 }
 
 // Callers test width x height, then release the pixels whatever they found, so even an empty
-// image carries a block of its own for Free24BMP.
+// image carries a block of its own for Free24BMP: one byte, which no pixel describes, because
+// std::malloc(0) may answer null.
 void fillEmptyImage(Image24& image) {
     image.pixelOffset = 0;
     image.width = 0;
     image.height = 0;
     image.aux1 = 0;
     image.aux2 = 0;
-    image.pixels = static_cast<unsigned char*>(std::malloc(0));
+    image.pixels = static_cast<unsigned char*>(std::malloc(1));
 }
 
 }  // namespace

@@ -151,6 +151,7 @@ TEST_P(Undecodable, GivesOneAndAnEmptyImage) {
     EXPECT_EQ(image.height, 0);
     EXPECT_EQ(image.aux1, 0);
     EXPECT_EQ(image.aux2, 0);
+    EXPECT_NE(image.pixels, nullptr);
     // The destructor hands the empty block to Free24BMP; the sanitizer build checks that it is
     // released exactly once.
 }

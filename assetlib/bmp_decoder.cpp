@@ -79,7 +79,8 @@ std::optional<PixelArray> locatePixels(std::span<const std::uint8_t> bmp) {
     pixels.rowCount =
         static_cast<std::uint64_t>(pixels.topDown ? -static_cast<std::int64_t>(height) : height);
     pixels.rowStride = (pixels.width * kBytesPerPixel + 3) / 4 * 4;
-    if (pixels.outputLength() > kMaxPixelBytes) {
+    // The lowest height has no positive counterpart in 32 bits.
+    if (pixels.rowCount > INT32_MAX || pixels.outputLength() > kMaxPixelBytes) {
         return std::nullopt;
     }
     // The last row needs no padding after it.
@@ -95,6 +96,11 @@ std::optional<PixelArray> locatePixels(std::span<const std::uint8_t> bmp) {
 // Copies the rows bottom row first, each pixel turned from blue, green, red
 // into red, green, blue.
 void copyRows(std::span<const std::uint8_t> bmp, const PixelArray& pixels, std::uint8_t* out) {
+    // Rows of no pixels take no bytes, so their count is not bounded by the
+    // data: walking them would cost time for nothing.
+    if (pixels.width == 0) {
+        return;
+    }
     for (std::uint64_t row = 0; row < pixels.rowCount; ++row) {
         const std::uint64_t storedRow = pixels.topDown ? pixels.rowCount - 1 - row : row;
         const std::uint8_t* in = bmp.data() + pixels.start + storedRow * pixels.rowStride;

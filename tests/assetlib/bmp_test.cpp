@@ -98,7 +98,8 @@ TEST(BmpDecoding, ALargePictureKeepsItsSize) {
 
 TEST(BmpDecoding, AnEmptyPictureGivesABlockToFree) {
     for (const BmpSpec spec :
-         {BmpSpec{.width = 0, .height = 5}, BmpSpec{.width = 5, .height = 0}}) {
+         {BmpSpec{.width = 0, .height = 5}, BmpSpec{.width = 5, .height = 0},
+          BmpSpec{.width = 0, .height = INT32_MAX}, BmpSpec{.width = 0, .height = -INT32_MAX}}) {
         const Bytes bmp = makeBmp(spec);
         const Blob blob{const_cast<std::uint8_t*>(bmp.data()),
                         static_cast<std::uint32_t>(bmp.size())};
@@ -146,6 +147,8 @@ std::vector<RejectedBmp> rejectedBmps() {
         {"a width that overflows with the height", with(with(good, 21, 0x7f), 20, 0xff),
          TESSORK_BMP_MALFORMED},
         {"the lowest height", with(with(good, 22, 0), 25, 0x80), TESSORK_BMP_MALFORMED},
+        {"the lowest height and no width", makeBmp({.width = 0, .height = INT32_MIN}),
+         TESSORK_BMP_MALFORMED},
     };
 }
 

@@ -1,0 +1,62 @@
+// Fuzzes ReadXQ. The input is taken as a bundle (entry count, directory,
+// stored data) and sealed with PackXQ first, so that every input passes the
+// seal and the fuzzer reaches the directory checks and the entry reads.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "fuzz_scratch.h"
+#include "tessork.h"
+
+namespace {
+
+void writeBundle(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) {
+        std::abort();
+    }
+}
+
+// The name of the first directory record as the input spells it: the bytes
+// after the count up to the first "|", at most 40 of them.
+std::string firstRecordName(const std::uint8_t* data, std::size_t size) {
+    std::string name;
+    for (std::size_t i = 1; i < size && i <= 40 && data[i] != '|' && data[i] != 0; ++i) {
+        name += static_cast<char>(data[i]);
+    }
+    return name;
+}
+
+void readAndCheck(const std::string& archive, const std::string& name, std::size_t bundleSize) {
+    Blob blob{nullptr, 0};
+    const int result = ReadXQ(archive.c_str(), name.c_str(), &blob);
+    if (result == TESSORK_XQ_FOUND) {
+        // An entry lies within the bundle; every one of its bytes is readable.
+        if (blob.size > bundleSize || blob.data == nullptr) {
+            std::abort();
+        }
+        volatile unsigned sum = 0;
+        for (std::uint32_t i = 0; i < blob.size; ++i) {
+            sum = sum + blob.data[i];
+        }
+        FreeXQ(&blob);
+    } else if (result != TESSORK_XQ_INVALID && result != TESSORK_XQ_NO_SUCH_ENTRY) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const FuzzScratch scratch;
+    static const std::string bundle = scratch.file("bundle");
+    static const std::string archive = scratch.file("archive.xq");
+    writeBundle(bundle, data, size);
+    if (PackXQ(archive.c_str(), bundle.c_str()) != TESSORK_PACK_DONE) {
+        std::abort();
+    }
+    readAndCheck(archive, firstRecordName(data, size), size);
+    readAndCheck(archive, "a", size);
+    return 0;
+}

@@ -1,0 +1,88 @@
+// Writes the seed corpus of the JPEG24bitXQ harness into the folder given as the only argument:
+// small pictures of every JPEG kind the codec reads, and of PNG, GIF and BMP, since the harness
+// reaches all four. Made at build time, so that no picture sits in the repository.
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "bmp_builder.h"
+#include "picture_encoders.h"
+#include "seed_folder.h"
+
+namespace {
+
+SamplePicture smallPicture(int channels) {
+    return gradientPicture(19, 13, channels);
+}
+
+EncodedPicture jpegOf(int channels, J_COLOR_SPACE stored, std::vector<std::pair<int, int>> sampling,
+                      bool progressive = false, bool arithmetic = false, unsigned restart = 0) {
+    JpegRecipe recipe;
+    recipe.stored = stored;
+    recipe.sampling = std::move(sampling);
+    recipe.progressive = progressive;
+    recipe.arithmetic = arithmetic;
+    recipe.restartInterval = restart;
+    return encodeJpeg(smallPicture(channels), recipe);
+}
+
+std::vector<Seed> jpegSeeds() {
+    const std::vector<std::pair<int, int>> k420{{2, 2}, {1, 1}, {1, 1}};
+    const std::vector<std::pair<int, int>> k444{{1, 1}, {1, 1}, {1, 1}};
+    const std::vector<std::pair<int, int>> inks{{1, 1}, {1, 1}, {1, 1}, {1, 1}};
+    return {
+        {"jpeg-420", jpegOf(3, JCS_YCbCr, k420)},
+        {"jpeg-444", jpegOf(3, JCS_YCbCr, k444)},
+        {"jpeg-440", jpegOf(3, JCS_YCbCr, {{1, 2}, {1, 1}, {1, 1}})},
+        {"jpeg-411", jpegOf(3, JCS_YCbCr, {{4, 1}, {1, 1}, {1, 1}})},
+        {"jpeg-asymmetric", jpegOf(3, JCS_YCbCr, {{1, 2}, {2, 1}, {1, 1}})},
+        {"jpeg-progressive", jpegOf(3, JCS_YCbCr, k420, true)},
+        {"jpeg-arithmetic", jpegOf(3, JCS_YCbCr, k420, false, true)},
+        {"jpeg-restart", jpegOf(3, JCS_YCbCr, k420, false, false, 1)},
+        {"jpeg-rgb", jpegOf(3, JCS_RGB, k444)},
+        {"jpeg-grey", jpegOf(1, JCS_GRAYSCALE, {{1, 1}})},
+        {"jpeg-cmyk", jpegOf(4, JCS_CMYK, inks)},
+        {"jpeg-ycck-progressive", jpegOf(4, JCS_YCCK, {{2, 2}, {1, 1}, {1, 1}, {2, 2}}, true)},
+    };
+}
+
+EncodedPicture pngOf(int colourType, int bitDepth, bool interlaced = false) {
+    PngRecipe recipe;
+    recipe.colourType = colourType;
+    recipe.bitDepth = bitDepth;
+    recipe.interlaced = interlaced;
+    const bool palette = colourType == PNG_COLOR_TYPE_PALETTE;
+    if (palette) {
+        recipe.palette.assign(std::size_t{1} << bitDepth, png_color{40, 80, 120});
+        recipe.paletteAlpha = {0, 255};
+    }
+    const int channels = colourType == PNG_COLOR_TYPE_RGB_ALPHA ? 4
+                         : colourType == PNG_COLOR_TYPE_RGB     ? 3
+                                                                : 1;
+    const auto maxValue = static_cast<std::uint16_t>((1 << bitDepth) - 1);
+    return encodePng(gradientPicture(19, 13, channels, 0, maxValue), recipe);
+}
+
+std::vector<Seed> otherFormatSeeds() {
+    GifFrame frame{2, 1, 12, 9, true, {{0, 0, 0}, {255, 0, 0}}, std::vector<std::uint8_t>(108, 1)};
+    return {
+        {"png-rgb8", pngOf(PNG_COLOR_TYPE_RGB, 8)},
+        {"png-rgba16-interlaced", pngOf(PNG_COLOR_TYPE_RGB_ALPHA, 16, true)},
+        {"png-grey1", pngOf(PNG_COLOR_TYPE_GRAY, 1)},
+        {"png-palette4", pngOf(PNG_COLOR_TYPE_PALETTE, 4)},
+        {"gif-interlaced-local-colours",
+         encodeGif({16, 12, 1, {{9, 9, 9}, {0, 0, 255}}, true, {frame}})},
+        {"bmp-5x3", makeBmp({.width = 5, .height = 3})},
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s SEED_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    return writeSeeds(folder, jpegSeeds()) && writeSeeds(folder, otherFormatSeeds()) ? 0 : 1;
+}

@@ -1,0 +1,83 @@
+// Writes the seed corpora of the archive and BMP harnesses into the folder
+// given as the only argument: ARG/archive (bundles) and ARG/bmp (BMP data).
+// The seeds are made at build time, so that no binary sits in the repository.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bmp_builder.h"
+#include "bundle_builder.h"
+
+namespace {
+
+struct Seed {
+    const char* name;
+    Bytes bytes;
+};
+
+std::vector<Seed> archiveSeeds() {
+    const std::string name32(32, 'n');
+    return {
+        {"empty", {}},
+        {"no-entries", {0}},
+        {"one-entry", concat({{1}, directoryRecord("a", 11), Bytes(11, 0x61)})},
+        {"three-entries", concat({{3},
+                                  directoryRecord("a", 8),
+                                  directoryRecord("sound.wav", 3),
+                                  directoryRecord("a", 0),
+                                  Bytes(11, 0x37)})},
+        {"longest-name", concat({{1}, directoryRecord(name32, 2), {1, 2}})},
+        {"name-too-long", concat({{1}, directoryRecord(name32 + "x", 0)})},
+        {"count-past-records", concat({{4}, directoryRecord("a", 0)})},
+        {"size-past-end", concat({{1}, directoryRecord("a", 0xfffffff0u), {9, 9}})},
+    };
+}
+
+Bytes firstBytes(Bytes bytes, std::size_t length) {
+    bytes.resize(length);
+    return bytes;
+}
+
+std::vector<Seed> bmpSeeds() {
+    return {
+        {"4x2", makeBmp({})},
+        {"3x3-padded", makeBmp({.width = 3, .height = 3})},
+        {"top-down", makeBmp({.width = 5, .height = -2})},
+        {"empty-picture", makeBmp({.width = 0, .height = 0})},
+        {"offset-138", makeBmp({.width = 2, .height = 2, .pixelOffset = 138})},
+        {"32-bit", makeBmp({.bitsPerPixel = 32})},
+        {"compressed", makeBmp({.compression = 1})},
+        {"header-only", firstBytes(makeBmp({}), 54)},
+        // Found by fuzzing: no width and the lowest height.
+        {"lowest-height", makeBmp({.width = 0, .height = INT32_MIN})},
+    };
+}
+
+bool writeSeeds(const std::filesystem::path& folder, const std::vector<Seed>& seeds) {
+    std::filesystem::create_directories(folder);
+    for (const Seed& seed : seeds) {
+        std::ofstream out(folder / seed.name, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(seed.bytes.data()),
+                  static_cast<std::streamsize>(seed.bytes.size()));
+        if (!out) {
+            std::fprintf(stderr, "cannot write seed %s\n", (folder / seed.name).c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s SEED_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path root = argv[1];
+    return writeSeeds(root / "archive", archiveSeeds()) && writeSeeds(root / "bmp", bmpSeeds()) ? 0
+                                                                                                : 1;
+}

@@ -1,0 +1,18 @@
+#include "seed_folder.h"
+
+#include <cstdio>
+#include <fstream>
+
+bool writeSeeds(const std::filesystem::path& folder, const std::vector<Seed>& seeds) {
+    std::filesystem::create_directories(folder);
+    for (const Seed& seed : seeds) {
+        std::ofstream out(folder / seed.name, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(seed.bytes.data()),
+                  static_cast<std::streamsize>(seed.bytes.size()));
+        if (!out) {
+            std::fprintf(stderr, "cannot write seed %s\n", (folder / seed.name).c_str());
+            return false;
+        }
+    }
+    return true;
+}

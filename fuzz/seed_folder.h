@@ -1,0 +1,16 @@
+// The seed files of a harness's corpus, written at build time by a seed generator.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct Seed {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+};
+
+// Writes each seed as a file named after it into folder, creating the folder. False, with a
+// message on standard error, when a file cannot be written.
+bool writeSeeds(const std::filesystem::path& folder, const std::vector<Seed>& seeds);

@@ -14,10 +14,13 @@ TextMask buildTextMask(const platform::LineRaster& line) {
     mask.height = line.height;
     const int rowBytes = mask.width / 8;
     mask.bits.assign(static_cast<std::size_t>(rowBytes * mask.height), 0);
+    if (line.width == 0) {
+        return mask;
+    }
     for (int y = 0; y < line.height; ++y) {
         // The raster's top row becomes the mask's last row.
-        std::uint8_t* row = &mask.bits[static_cast<std::size_t>((line.height - 1 - y) * rowBytes)];
-        const std::uint8_t* source = &line.pixels[static_cast<std::size_t>(y * line.width)];
+        std::uint8_t* row = mask.bits.data() + (line.height - 1 - y) * rowBytes;
+        const std::uint8_t* source = line.pixels.data() + y * line.width;
         for (int x = 0; x < line.width; ++x) {
             if (source[x] != 0) {
                 row[x / 8] |= static_cast<std::uint8_t>(0x80U >> (x % 8));

@@ -1,0 +1,94 @@
+// ReadXQ of one small entry from a 64 MiB archive beside one MD5 pass over
+// the same file (target: at most 1.15 times as long), and the throughput of
+// packing (PackMOXI) and sealing (PackXQ) 64 MiB.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <stdexcept>
+
+#include "bench_files.h"
+#include "tessork.h"
+
+namespace {
+
+constexpr std::size_t kArchiveLength = 64 * kMebibyte;
+constexpr const char* kLargeEntry = "large.bin";
+constexpr const char* kSmallEntry = "small.txt";
+
+// A 64 MiB input, as an entry and as a file to seal.
+const std::string& largeInput() {
+    return randomFile(kLargeEntry, kArchiveLength);
+}
+
+// An archive of the 64 MiB entry followed by one of 100 bytes, the worst
+// place for the small one: the reader must pass the large one to reach it.
+const std::string& archiveFile() {
+    static const std::string archive = [] {
+        const std::string bundle = benchPath("bench.moxi");
+        const std::string path = benchPath("bench.xq");
+        largeInput();
+        randomFile(kSmallEntry, 100);
+        const int packed = [&] {
+            const InBenchFolder inFolder;
+            return PackMOXI(bundle.c_str(), "large.bin|small.txt", 2);
+        }();
+        if (packed != TESSORK_PACK_DONE ||
+            PackXQ(path.c_str(), bundle.c_str()) != TESSORK_PACK_DONE) {
+            throw std::runtime_error("cannot build the benchmark archive");
+        }
+        return path;
+    }();
+    return archive;
+}
+
+void BM_ReadXQSmallEntry(benchmark::State& state) {
+    const std::string& archive = archiveFile();
+    for (auto _ : state) {
+        Blob blob{nullptr, 0};
+        if (ReadXQ(archive.c_str(), kSmallEntry, &blob) != TESSORK_XQ_FOUND) {
+            state.SkipWithError("ReadXQ failed");
+            return;
+        }
+        FreeXQ(&blob);
+    }
+}
+
+void BM_MDFileOfTheArchive(benchmark::State& state) {
+    const std::string& archive = archiveFile();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MDFile(archive.c_str()));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kArchiveLength));
+}
+
+void BM_PackMOXI(benchmark::State& state) {
+    largeInput();
+    const std::string bundle = benchPath("packed.moxi");
+    const InBenchFolder inFolder;
+    for (auto _ : state) {
+        if (PackMOXI(bundle.c_str(), kLargeEntry, 1) != TESSORK_PACK_DONE) {
+            state.SkipWithError("PackMOXI failed");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kArchiveLength));
+}
+
+void BM_PackXQ(benchmark::State& state) {
+    const std::string& input = largeInput();
+    const std::string archive = benchPath("sealed.xq");
+    for (auto _ : state) {
+        if (PackXQ(archive.c_str(), input.c_str()) != TESSORK_PACK_DONE) {
+            state.SkipWithError("PackXQ failed");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kArchiveLength));
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReadXQSmallEntry)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_MDFileOfTheArchive)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_PackMOXI)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_PackXQ)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();

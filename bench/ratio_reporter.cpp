@@ -1,0 +1,47 @@
+#include "ratio_reporter.h"
+
+#include <cstdio>
+
+namespace {
+
+struct Comparison {
+    const char* what;
+    const char* measured;
+    const char* reference;
+    bool throughput;  // compare bytes per second rather than time
+    double target;
+};
+
+constexpr Comparison kComparisons[] = {
+    {"MDFile / OpenSSL MD5 throughput (256 MiB)", "BM_MDFile", "BM_OpenSslMd5", true, 0.95},
+    {"ReadXQ small entry / one MD5 pass, time (64 MiB)", "BM_ReadXQSmallEntry",
+     "BM_MDFileOfTheArchive", false, 1.15},
+};
+
+}  // namespace
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+            realTimes_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+    }
+}
+
+void RatioReporter::Finalize() {
+    ConsoleReporter::Finalize();
+    for (const Comparison& comparison : kComparisons) {
+        const auto measured = realTimes_.find(comparison.measured);
+        const auto reference = realTimes_.find(comparison.reference);
+        if (measured == realTimes_.end() || reference == realTimes_.end()) {
+            continue;
+        }
+        const double ratio = comparison.throughput ? reference->second / measured->second
+                                                   : measured->second / reference->second;
+        const bool met =
+            comparison.throughput ? ratio >= comparison.target : ratio <= comparison.target;
+        std::printf("%-52s %.3f (target %s %.2f: %s)\n", comparison.what, ratio,
+                    comparison.throughput ? ">=" : "<=", comparison.target, met ? "met" : "MISSED");
+    }
+}

@@ -1,0 +1,23 @@
+// A console reporter that, after the usual table, sets the benchmarks that
+// compete against one another side by side: MDFile against OpenSSL's MD5, and
+// ReadXQ of a small entry against one MD5 pass over its archive.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    using ConsoleReporter::ConsoleReporter;
+
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override;
+
+  private:
+    // Real time per iteration by benchmark function, in each one's own
+    // unit (all use ms).
+    std::map<std::string, double> realTimes_;
+};

@@ -291,19 +291,15 @@ TEST(MenuTiles, ItemsEndingAlikeShareTheirRightTile) {
     EXPECT_NE(classic.left.rgb, challenge.left.rgb);
 }
 
-TEST(MenuTiles, JoinIntoOnePlateWithBlackCorners) {
+TEST(MenuTiles, AreGoldFramedKeysWithBlackCorners) {
     const MenuItemTiles item = menuItemTiles(gameFont(), kHelpItemName);
-    // Along the rows of the plate's top and bottom rims, crossing from the
-    // left tile into the right one is no bigger a step than the next one.
-    for (int y : {14, 16, 112, 114}) {
-        const double seam = distance(item.left.at(kMenuTileSize - 1, y), item.right.at(0, y));
-        const double next = distance(item.right.at(0, y), item.right.at(1, y));
-        EXPECT_LT(seam, next + 0.05) << "row " << y;
+    for (const Picture* tile : {&item.left, &item.right}) {
+        EXPECT_LT(brightness(tile->at(0, 0)), 0.02);
+        EXPECT_LT(brightness(tile->at(kMenuTileSize - 1, kMenuTileSize - 1)), 0.02);
+        EXPECT_GT(goldPixels(*tile, 30, 13, 68, 4), 68 * 4 / 2);  // the top of the frame
+        EXPECT_GT(goldPixels(*tile, 12, 34, 100, 60), 400);       // the two characters
+        EXPECT_FALSE(isGold(tile->at(64, 30)));                   // lacquer above them
     }
-    EXPECT_LT(brightness(item.left.at(0, 0)), 0.02);
-    EXPECT_LT(brightness(item.right.at(kMenuTileSize - 1, kMenuTileSize - 1)), 0.02);
-    EXPECT_GT(goldPixels(item.left, 10, 30, 108, 68), 400);
-    EXPECT_GT(goldPixels(item.right, 10, 30, 108, 68), 400);
 }
 
 TEST(PicturePanel, IsTheLandscapeCutIntoSixTilesTopRowFirst) {

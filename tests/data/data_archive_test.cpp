@@ -86,6 +86,35 @@ TEST_P(PictureInArchive, DecodesToATextureTheGameCanUpload) {
     EXPECT_EQ(picture.height, GetParam().side);
 }
 
+// The game's textures repeat and are filtered linearly, so at each edge of
+// a cube face or tile the renderer blends in a little of the opposite edge.
+// Stepping from one edge onto the opposite one must then look like any
+// step between neighbouring pixels there, give or take JPEG's noise.
+TEST_P(PictureInArchive, WrapsAroundItsEdgesWithoutASeam) {
+    const SheetPicture picture = decodedPicture(GetParam().name);
+    ASSERT_GT(picture.width * picture.height, 0);
+    const auto step = [&](int x0, int y0, int x1, int y1) {
+        int sum = 0;
+        for (int c = 0; c < 3; ++c) {
+            sum +=
+                std::abs(picture.rgb[(static_cast<std::size_t>(y0) * picture.width + x0) * 3 + c] -
+                         picture.rgb[(static_cast<std::size_t>(y1) * picture.width + x1) * 3 + c]);
+        }
+        return sum;
+    };
+    const int last = picture.width - 1;
+    double acrossWrap = 0;
+    double besideEdges = 0;
+    for (int i = 0; i < picture.width; ++i) {
+        acrossWrap += step(last, i, 0, i) + step(i, last, i, 0);
+        besideEdges += (step(0, i, 1, i) + step(last - 1, i, last, i) + step(i, 0, i, 1) +
+                        step(i, last - 1, i, last)) /
+                       2.0;
+    }
+    constexpr double kJpegNoise = 4 * 3;  // per pixel, over three channels
+    EXPECT_LE(acrossWrap, 2 * besideEdges + kJpegNoise * 2 * picture.width);
+}
+
 INSTANTIATE_TEST_SUITE_P(ThirtyPictures, PictureInArchive, testing::ValuesIn(kPictureEntries),
                          [](const testing::TestParamInfo<PictureEntry>& info) {
                              return entryName(info.param.name);

@@ -11,32 +11,31 @@
 
 namespace {
 
-constexpr double kWidth = 2 * kMenuTileSize;
-constexpr double kHeight = kMenuTileSize;
-constexpr double kHalfWidth = kWidth / 2 - 5;
-constexpr double kHalfHeight = kHeight / 2 - 12;
-constexpr double kCornerRadius = 26;
+constexpr double kSize = kMenuTileSize;
+constexpr double kCentre = kSize / 2;
+constexpr double kHalfWidth = kSize / 2 - 3;
+constexpr double kHalfHeight = kSize / 2 - 12;
+constexpr double kCornerRadius = 16;
 constexpr double kRim = 6;
-constexpr double kCharacterPitch = 56;
-constexpr double kEmSize = 46;
+constexpr double kCharacterPitch = 52;
+constexpr double kEmSize = 42;
 
-double plateDistance(double x, double y) {
-    return roundedBoxDistance(x, y, kWidth / 2, kHeight / 2, kHalfWidth, kHalfHeight,
-                              kCornerRadius);
+double keyDistance(double x, double y) {
+    return roundedBoxDistance(x, y, kCentre, kCentre, kHalfWidth, kHalfHeight, kCornerRadius);
 }
 
-Colour plate(double x, double y) {
-    const double d = plateDistance(x, y);
+Colour key(double x, double y) {
+    const double d = keyDistance(x, y);
     if (d > 1) {
         return {0, 0, 0};
     }
-    const double nx = plateDistance(x + 0.5, y) - plateDistance(x - 0.5, y);
-    const double ny = plateDistance(x, y + 0.5) - plateDistance(x, y - 0.5);
+    const double nx = keyDistance(x + 0.5, y) - keyDistance(x - 0.5, y);
+    const double ny = keyDistance(x, y + 0.5) - keyDistance(x, y - 0.5);
     const double length = std::max(1e-6, std::hypot(nx, ny));
-    const double grain = (fractalNoise(x / 8, y / 8, 32, 2, 71) - 0.5) * 0.1;
-    const Colour rim = shade(kGold, slopeLight(nx / length, ny / length) * 1.4 + grain);
+    const double grain = (fractalNoise(x / 8, y / 8, 16, 2, 71) - 0.5) * 0.1;
+    const Colour rim = shade(kGold, slopeLight(nx / length, ny / length) + grain);
     // Lacquer, lighter at the top, with a soft gloss band along the top.
-    const double down = clampUnit((y - (kHeight / 2 - kHalfHeight)) / (2 * kHalfHeight));
+    const double down = clampUnit((y - (kCentre - kHalfHeight)) / (2 * kHalfHeight));
     Colour lacquer = mix(kLacquerLight, kLacquerDark, down);
     const double gloss = (1 - smoothstep(0.05, 0.42, down)) * 0.18;
     lacquer = mix(lacquer, Colour{1, 0.85, 0.8}, gloss);
@@ -46,21 +45,13 @@ Colour plate(double x, double y) {
     return mix(Colour{0, 0, 0}, surface, insideAmount(d, 1.2));
 }
 
-// The characters of one tile, name[first] and name[first + 1], in their
-// places on the whole plate.
-Lettering tileLettering(const FontFace& font, std::u32string_view name, std::size_t first) {
+Picture keyPicture(const FontFace& font, std::u32string_view pair) {
     std::vector<GlyphStamp> glyphs;
-    for (std::size_t i = first; i < first + 2; ++i) {
-        const double centreX = kWidth / 2 + (static_cast<double>(i) - 1.5) * kCharacterPitch;
-        glyphs.emplace_back(font, name[i], kEmSize, centreX, kHeight / 2, 0.03);
-    }
-    return Lettering(std::move(glyphs), goldLettering(2, 2), kHeight / 2 - 24, kHeight / 2 + 24);
-}
-
-Picture tilePicture(const Lettering& lettering, double tileLeft) {
-    return renderPicture(kMenuTileSize, kMenuTileSize, 3, [&](double x, double y) {
-        return lettering.over(plate(x + tileLeft, y), x + tileLeft, y);
-    });
+    glyphs.emplace_back(font, pair[0], kEmSize, kCentre - kCharacterPitch / 2, kCentre, 0.03);
+    glyphs.emplace_back(font, pair[1], kEmSize, kCentre + kCharacterPitch / 2, kCentre, 0.03);
+    const Lettering lettering(std::move(glyphs), goldLettering(2, 2), kCentre - 22, kCentre + 22);
+    return renderPicture(kMenuTileSize, kMenuTileSize, 3,
+                         [&](double x, double y) { return lettering.over(key(x, y), x, y); });
 }
 
 }  // namespace
@@ -69,8 +60,5 @@ MenuItemTiles menuItemTiles(const FontFace& font, std::u32string_view name) {
     if (name.size() != 4) {
         throw std::invalid_argument("a menu item's name has four characters");
     }
-    // Each tile carries only its own two characters, so a tile depends on
-    // nothing drawn on the other.
-    return {tilePicture(tileLettering(font, name, 0), 0),
-            tilePicture(tileLettering(font, name, 2), kMenuTileSize)};
+    return {keyPicture(font, name.substr(0, 2)), keyPicture(font, name.substr(2, 2))};
 }

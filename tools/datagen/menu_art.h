@@ -1,6 +1,8 @@
-// The menu tiles. Each menu item is one lacquer plate with a gold rim and
-// four gold characters, drawn whole and cut into a left and a right tile
-// that meet edge to edge on screen.
+// The menu tiles. Each menu item is two gold-framed lacquer keys side by
+// side, two gold characters on each, so that the item reads as one word
+// made of blocks, like the 等级 labels. Each key is framed on all four
+// sides alike: where the renderer's texture filtering wraps one edge of a
+// tile onto the other, the two edges match and no seam shows.
 #pragma once
 
 #include <string_view>
@@ -15,6 +17,7 @@ struct MenuItemTiles {
     Picture right;  // the last two
 };
 
-// The tiles of an item whose name is four characters. The characters sit in
-// fixed places, so items whose names end alike have identical right tiles.
+// The tiles of an item whose name is four characters. A tile shows only its
+// own two characters, so items whose names end alike have identical right
+// tiles.
 MenuItemTiles menuItemTiles(const FontFace& font, std::u32string_view name);

@@ -15,7 +15,7 @@ constexpr double kWidth = kPanelColumns * kPanelTileSize;
 constexpr double kHeight = kPanelRows * kPanelTileSize;
 constexpr double kHorizon = 336;
 constexpr double kSunX = 548;
-constexpr double kSunY = 226;
+constexpr double kSunY = 182;
 constexpr double kSunRadius = 38;
 
 constexpr Colour kNightSky = {0.06, 0.07, 0.20};
@@ -102,16 +102,19 @@ Colour skyColour(double x, double y, bool withSunDisc) {
         const double star = std::exp(-((x - sx) * (x - sx) + (y - sy) * (y - sy)) / 0.8);
         sky = mix(sky, Colour{1, 0.95, 0.9}, star * 0.8 * (1 - t / 0.45));
     }
-    // Long thin clouds lit from below by the sun.
+    // The sun and its glow, with long thin clouds drifting across, lit from
+    // below.
+    const double d = std::hypot(x - kSunX, y - kSunY);
+    sky = sky + Colour{1.0, 0.55, 0.30} * (0.45 * std::exp(-std::max(0.0, d - kSunRadius) / 70));
+    if (withSunDisc) {
+        sky = mix(sky, kSun, insideAmount(d - kSunRadius, 1.5));
+    }
     const double band = smoothstep(110, 170, y) * (1 - smoothstep(230, 290, y));
     if (band > 0) {
         const double cloud = fractalNoise(x / 150, y / 9, 64, 4, 19);
-        sky = mix(sky, Colour{1.0, 0.62, 0.55}, smoothstep(0.56, 0.72, cloud) * band * 0.7);
+        sky = mix(sky, Colour{1.0, 0.62, 0.55}, smoothstep(0.56, 0.72, cloud) * band * 0.6);
     }
-    // The sun and its glow.
-    const double d = std::hypot(x - kSunX, y - kSunY);
-    sky = sky + Colour{1.0, 0.55, 0.30} * (0.45 * std::exp(-std::max(0.0, d - kSunRadius) / 70));
-    return withSunDisc ? mix(sky, kSun, insideAmount(d - kSunRadius, 1.5)) : sky;
+    return sky;
 }
 
 double bump(double u) {
@@ -331,14 +334,31 @@ class Seal {
     GlyphStamp lower_;
 };
 
+// The frame of each leaf of the folding screen: dark wood with a thin gold
+// bead inside it. Every tile is framed alike on all four sides, so where the
+// renderer's texture filtering wraps a tile's edge onto the opposite one,
+// the two match.
+Colour withLeafFrame(Colour painting, double x, double y) {
+    constexpr double kWood = 3;
+    constexpr double kBead = 1.2;
+    constexpr Colour kFrameWood = {0.10, 0.06, 0.05};
+    constexpr Colour kFrameBead = {0.80, 0.62, 0.30};
+    const double edge = distanceToSquareEdge(std::fmod(x, kPanelTileSize),
+                                             std::fmod(y, kPanelTileSize), kPanelTileSize);
+    const Colour beaded =
+        mix(kFrameBead, painting, smoothstep(kWood + kBead - 0.5, kWood + kBead + 0.5, edge));
+    return mix(kFrameWood, beaded, smoothstep(kWood - 0.5, kWood + 0.5, edge));
+}
+
 }  // namespace
 
 Picture landscapePicture(const FontFace& font) {
     const Landscape landscape;
     const Seal seal(font);
-    return renderPicture(
-        static_cast<int>(kWidth), static_cast<int>(kHeight), 2,
-        [&](double x, double y) { return seal.over(landscape.colour(x, y), x, y); });
+    return renderPicture(static_cast<int>(kWidth), static_cast<int>(kHeight), 2,
+                         [&](double x, double y) {
+                             return withLeafFrame(seal.over(landscape.colour(x, y), x, y), x, y);
+                         });
 }
 
 std::array<Picture, kPanelColumns * kPanelRows> picturePanelTiles(const FontFace& font) {

@@ -1,6 +1,7 @@
 // The picture panel ("zp1.jpg" to "zp6.jpg"): one landscape, karst peaks at
-// sunset over a still lake with a pagoda on the near hill, cut into six
-// tiles, three across and two down, the first three the top row.
+// sunset over a still lake with a pagoda on the near hill, painted across
+// the six leaves of a folding screen, three across and two down, the first
+// three the top row. Each leaf is one tile in its own thin wooden frame.
 #pragma once
 
 #include <array>
@@ -12,7 +13,7 @@ inline constexpr int kPanelTileSize = 256;
 inline constexpr int kPanelColumns = 3;
 inline constexpr int kPanelRows = 2;
 
-// The whole landscape, kPanelColumns x kPanelRows tiles in size.
+// The whole screen, kPanelColumns x kPanelRows tiles in size.
 Picture landscapePicture(const FontFace& font);
 
 // The landscape cut into its six tiles, top row first, left to right.

@@ -89,13 +89,17 @@ void paintRun(const GifColorType& colour, std::uint8_t* rgb, std::size_t count) 
     }
 }
 
+// One row painted, then copied: a screen may hold hundreds of millions of pixels.
 void paintBackground(const GifFileType& gif, PictureCanvas& canvas) {
     GifColorType background{0, 0, 0};
     if (gif.SColorMap != nullptr && gif.SBackGroundColor < gif.SColorMap->ColorCount) {
         background = gif.SColorMap->Colors[gif.SBackGroundColor];
     }
-    for (std::uint32_t y = 0; y < canvas.height(); ++y) {
-        paintRun(background, canvas.row(y), canvas.width());
+    std::uint8_t* firstRow = canvas.row(0);
+    paintRun(background, firstRow, canvas.width());
+    const std::size_t rowLength = std::size_t{canvas.width()} * kBytesPerPixel;
+    for (std::uint32_t y = 1; y < canvas.height(); ++y) {
+        std::memcpy(canvas.row(y), firstRow, rowLength);
     }
 }
 

@@ -34,10 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (JPEG24bitXQ(&blob, &image) != 1 || !isConsistent(image)) {
         std::abort();
     }
-    // Every pixel byte the record announces must be there.
-    volatile unsigned sum = 0;
-    for (std::size_t i = 0; i < pixelBytesOf(image); ++i) {
-        sum = sum + image.pixels[i];
+    // The block must hold every pixel byte the record announces: reading its last byte is
+    // enough for the sanitizer to tell, and stays cheap for a picture of 1 GiB.
+    if (const std::size_t length = pixelBytesOf(image); length > 0) {
+        volatile std::uint8_t last = image.pixels[length - 1];
+        static_cast<void>(last);
     }
     Free24BMP(&image);
     return 0;

@@ -4,19 +4,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "bmp_builder.h"
 #include "bundle_builder.h"
+#include "seed_folder.h"
 
 namespace {
-
-struct Seed {
-    const char* name;
-    Bytes bytes;
-};
 
 std::vector<Seed> archiveSeeds() {
     const std::string name32(32, 'n');
@@ -54,20 +49,6 @@ std::vector<Seed> bmpSeeds() {
         // Found by fuzzing: no width and the lowest height.
         {"lowest-height", makeBmp({.width = 0, .height = INT32_MIN})},
     };
-}
-
-bool writeSeeds(const std::filesystem::path& folder, const std::vector<Seed>& seeds) {
-    std::filesystem::create_directories(folder);
-    for (const Seed& seed : seeds) {
-        std::ofstream out(folder / seed.name, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(seed.bytes.data()),
-                  static_cast<std::streamsize>(seed.bytes.size()));
-        if (!out) {
-            std::fprintf(stderr, "cannot write seed %s\n", (folder / seed.name).c_str());
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace

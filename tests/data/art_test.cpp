@@ -3,12 +3,11 @@
 // that join, lettering and digits where they belong.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "game_data.h"

@@ -4,17 +4,9 @@
 
 #include <ostream>
 
-namespace {
+#include "mask_ink.h"
 
-double totalCoverage(const CoverageMask& mask) {
-    double sum = 0;
-    for (int y = 0; y < mask.height(); ++y) {
-        for (int x = 0; x < mask.width(); ++x) {
-            sum += mask.at(x, y);
-        }
-    }
-    return sum;
-}
+namespace {
 
 CoverageMask singleDot() {
     CoverageMask mask(5, 5);
@@ -56,7 +48,7 @@ TEST_P(CoverageMaskBlur, SpreadsTheCoverageWithoutLosingAny) {
     const CoverageMask blurred = singleDot().blurred(c.radius, c.margin);
     EXPECT_EQ(blurred.width(), 5 + 2 * c.margin);
     EXPECT_EQ(blurred.height(), 5 + 2 * c.margin);
-    EXPECT_NEAR(totalCoverage(blurred), 1.0, 1e-9);
+    EXPECT_NEAR(totalInk(blurred), 1.0, 1e-9);
     const int centre = 2 + c.margin;
     EXPECT_LT(blurred.at(centre, centre), 0.5);
     EXPECT_GT(blurred.at(centre + c.radius, centre), 0.0);

@@ -2,8 +2,8 @@
 // clear message with a non-zero status when it cannot do its work.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-
 #include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

@@ -3,22 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <string>
 
 #include "glyph_stamp.h"
+#include "mask_ink.h"
 
 namespace {
-
-double totalInk(const CoverageMask& mask) {
-    double sum = 0;
-    for (int y = 0; y < mask.height(); ++y) {
-        for (int x = 0; x < mask.width(); ++x) {
-            sum += mask.at(x, y);
-        }
-    }
-    return sum;
-}
 
 const FontFace& gameFont() {
     static const FontFace font(kGameFontFamily);

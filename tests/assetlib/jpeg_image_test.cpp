@@ -47,6 +47,17 @@ EncodedPicture asGif(const SamplePicture& picture) {
     return encodeGif(recipe);
 }
 
+// Result 1, no offset, and the size twice: width and height, then the height and width again.
+void expectFields(const DecodedPicture& decoded, std::int32_t width, std::int32_t height) {
+    const Image24& image = decoded.image();
+    EXPECT_EQ(decoded.result(), 1);
+    EXPECT_EQ(image.pixelOffset, 0);
+    EXPECT_EQ(image.width, width);
+    EXPECT_EQ(image.height, height);
+    EXPECT_EQ(image.aux1, height);
+    EXPECT_EQ(image.aux2, width);
+}
+
 struct FormatCase {
     const char* name;
     EncodedPicture (*encode)(const SamplePicture&);
@@ -60,14 +71,7 @@ void PrintTo(const FormatCase& format, std::ostream* out) {
 class EveryFormat : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(EveryFormat, FieldsGiveTheSizeTwiceAndNoOffset) {
-    const DecodedPicture decoded(GetParam().encode(quadrants()));
-    const Image24& image = decoded.image();
-    EXPECT_EQ(decoded.result(), 1);
-    EXPECT_EQ(image.pixelOffset, 0);
-    EXPECT_EQ(image.width, 48);
-    EXPECT_EQ(image.height, 32);
-    EXPECT_EQ(image.aux1, 32);
-    EXPECT_EQ(image.aux2, 48);
+    expectFields(DecodedPicture(GetParam().encode(quadrants())), 48, 32);
 }
 
 TEST_P(EveryFormat, FirstPixelIsBottomLeftAndLastIsTopRight) {
@@ -102,12 +106,8 @@ TEST_P(EveryBmp, GivesThePixelsOfTheBmpReader) {
     Blob blob{const_cast<unsigned char*>(bmp.data()), static_cast<std::uint32_t>(bmp.size())};
     Image24 read{};
     ASSERT_EQ(BMP24bitXQ(&blob, &read), TESSORK_BMP_DONE);
+    expectFields(decoded, read.width, read.height);
     const Image24& image = decoded.image();
-    EXPECT_EQ(image.pixelOffset, 0);
-    EXPECT_EQ(image.width, read.width);
-    EXPECT_EQ(image.height, read.height);
-    EXPECT_EQ(image.aux1, read.height);
-    EXPECT_EQ(image.aux2, read.width);
     const std::size_t length = std::size_t{3} * read.width * read.height;
     EXPECT_EQ(Bytes(image.pixels, image.pixels + length), Bytes(read.pixels, read.pixels + length));
     Free24BMP(&read);
@@ -144,14 +144,8 @@ class Undecodable : public testing::TestWithParam<UndecodableCase> {};
 
 TEST_P(Undecodable, GivesOneAndAnEmptyImage) {
     const DecodedPicture decoded(GetParam().bytes);
-    const Image24& image = decoded.image();
-    EXPECT_EQ(decoded.result(), 1);
-    EXPECT_EQ(image.pixelOffset, 0);
-    EXPECT_EQ(image.width, 0);
-    EXPECT_EQ(image.height, 0);
-    EXPECT_EQ(image.aux1, 0);
-    EXPECT_EQ(image.aux2, 0);
-    EXPECT_NE(image.pixels, nullptr);
+    expectFields(decoded, 0, 0);
+    EXPECT_NE(decoded.image().pixels, nullptr);
     // The destructor hands the empty block to Free24BMP; the sanitizer build checks that it is
     // released exactly once.
 }

@@ -1,7 +1,5 @@
 #include "bench_files.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,33 +7,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "scratch_dir.h"
+
 namespace {
 
-class BenchFolder {
-  public:
-    BenchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tessork-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create the benchmark folder");
-        }
-        path_ = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
-const BenchFolder& benchFolder() {
-    static const BenchFolder folder;
+const ScratchDir& benchFolder() {
+    static const ScratchDir folder;
     return folder;
 }
 

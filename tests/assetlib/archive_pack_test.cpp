@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "scratch_dir.h"
+#include "in_scratch_dir.h"
 #include "tessork.h"
 #include "xq_archives.h"
 

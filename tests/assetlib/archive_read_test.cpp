@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "scratch_dir.h"
+#include "in_scratch_dir.h"
 #include "tessork.h"
 #include "xq_archives.h"
 

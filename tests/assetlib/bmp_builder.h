@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-using Bytes = std::vector<std::uint8_t>;
+#include "test_bytes.h"
 
 struct BmpSpec {
     std::int32_t width = 4;

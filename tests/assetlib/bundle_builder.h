@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-using Bytes = std::vector<std::uint8_t>;
+#include "test_bytes.h"
 
 // The bytes of a directory record: name, "|", size in 4 little-endian bytes.
 Bytes directoryRecord(const std::string& name, std::uint32_t size);

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "scratch_dir.h"
+#include "in_scratch_dir.h"
 #include "tessork.h"
 #include "xq_archives.h"
 

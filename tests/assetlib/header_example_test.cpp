@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bmp_builder.h"
-#include "scratch_dir.h"
+#include "in_scratch_dir.h"
 #include "tessork.h"
 #include "xq_archives.h"
 

@@ -49,11 +49,3 @@ std::vector<std::string> filesIn(const std::filesystem::path& folder) {
     std::sort(names.begin(), names.end());
     return names;
 }
-
-InScratchDir::InScratchDir() : previousWorkingDir_(std::filesystem::current_path()) {
-    std::filesystem::current_path(scratch_.path());
-}
-
-InScratchDir::~InScratchDir() {
-    std::filesystem::current_path(previousWorkingDir_);
-}

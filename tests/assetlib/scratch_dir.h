@@ -1,8 +1,6 @@
-// A fresh folder for the files of one test, removed with everything in it
-// when the test ends, and a fixture that works inside it.
+// A fresh folder for the files of a test, a fuzzing run or a benchmark,
+// removed with everything in it at the end, and small file helpers.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -10,7 +8,7 @@
 #include <string>
 #include <vector>
 
-using Bytes = std::vector<std::uint8_t>;
+#include "test_bytes.h"
 
 Bytes bytesOf(const std::string& text);
 
@@ -35,17 +33,3 @@ std::optional<Bytes> readFile(const std::filesystem::path& path);
 
 // The names of the files in folder, sorted.
 std::vector<std::string> filesIn(const std::filesystem::path& folder);
-
-// Runs each test inside its own scratch folder, since the packers take entry
-// names as paths relative to the working directory.
-class InScratchDir : public testing::Test {
-  protected:
-    InScratchDir();
-    ~InScratchDir() override;
-
-    const std::filesystem::path& scratch() const { return scratch_.path(); }
-
-  private:
-    std::filesystem::path previousWorkingDir_;
-    ScratchDir scratch_;
-};

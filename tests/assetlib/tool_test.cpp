@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bundle_builder.h"
-#include "scratch_dir.h"
+#include "in_scratch_dir.h"
 #include "xq_archives.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "xq_archives.h"
 
+#include <gtest/gtest.h>
+
 #include "tessork.h"
 
 void packArchive(const std::vector<Entry>& entries, const std::string& archivePath,

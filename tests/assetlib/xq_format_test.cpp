@@ -5,7 +5,7 @@
 #include <numeric>
 #include <set>
 
-#include "scratch_dir.h"
+#include "in_scratch_dir.h"
 #include "tessork.h"
 #include "xq_archives.h"
 

@@ -4,7 +4,7 @@
 // is not used because it refuses pictures whose subsampling it has no name for.
 //
 // libjpeg reports a fatal error through error_exit, which must not return; ours longjmps back to
-// decodeJpeg. Every frame between the setjmp and a longjmp therefore holds only trivially
+// decodeGuarded. Every frame between the setjmp and a longjmp therefore holds only trivially
 // destructible objects: the canvas lives in the caller, the CMYK scratch row in libjpeg's pool.
 // Warnings (corrupt or truncated data) are not fatal: libjpeg fills what is missing and goes on.
 #include "codec_formats.h"
@@ -23,7 +23,7 @@ namespace {
 // admits progressive pictures of 13000 x 13000 pixels at 4:2:0.
 constexpr long kMaxDecoderMemory = 1L << 29;
 
-// Rows handed to libjpeg per call; more than any sampling factor makes it produce at once.
+// Rows offered to libjpeg per call; it fills as many as it has ready.
 constexpr JDIMENSION kRowsPerRead = 16;
 
 constexpr int kInkChannels = 4;
@@ -31,6 +31,13 @@ constexpr int kInkChannels = 4;
 struct JpegErrorTrap {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
+};
+
+// Everything a decode changes lives outside the function that calls setjmp: its own locals,
+// changed after setjmp, would have indeterminate values once longjmp lands there.
+struct JpegSession {
+    jpeg_decompress_struct info;
+    JpegErrorTrap trap;
 };
 
 [[noreturn]] void leaveDecode(j_common_ptr info) {
@@ -42,11 +49,11 @@ void ignoreMessage(j_common_ptr, int) {}
 
 void ignoreOutput(j_common_ptr) {}
 
-void installErrorTrap(jpeg_decompress_struct& info, JpegErrorTrap& trap) {
-    info.err = jpeg_std_error(&trap.manager);
-    trap.manager.error_exit = leaveDecode;
-    trap.manager.emit_message = ignoreMessage;
-    trap.manager.output_message = ignoreOutput;
+void installErrorTrap(JpegSession& session) {
+    session.info.err = jpeg_std_error(&session.trap.manager);
+    session.trap.manager.error_exit = leaveDecode;
+    session.trap.manager.emit_message = ignoreMessage;
+    session.trap.manager.output_message = ignoreOutput;
 }
 
 bool isInkBased(J_COLOR_SPACE space) {
@@ -117,20 +124,25 @@ bool readJpeg(std::span<const std::uint8_t> encoded, jpeg_decompress_struct& inf
     return inkBased ? readInkRows(info, canvas) : readRgbRows(info, canvas);
 }
 
+// False when libjpeg gave up on the picture: its error_exit returns here through longjmp.
+bool decodeGuarded(JpegSession& session, std::span<const std::uint8_t> encoded,
+                   PictureCanvas& canvas) {
+    if (setjmp(session.trap.jump) != 0) {
+        return false;
+    }
+    jpeg_create_decompress(&session.info);
+    return readJpeg(encoded, session.info, canvas);
+}
+
 }  // namespace
 
 bool decodeJpeg(std::span<const std::uint8_t> encoded, PictureCanvas& canvas) {
-    jpeg_decompress_struct info{};
-    JpegErrorTrap trap;
-    installErrorTrap(info, trap);
-    if (setjmp(trap.jump) != 0) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
+    // Zeroed, so that destroying is safe even when creating failed.
+    JpegSession session{};
+    installErrorTrap(session);
     // Trailing data after the last row is not read: jpeg_finish_decompress could only turn a
     // complete picture into an error.
-    const bool decoded = readJpeg(encoded, info, canvas);
-    jpeg_destroy_decompress(&info);
+    const bool decoded = decodeGuarded(session, encoded, canvas);
+    jpeg_destroy_decompress(&session.info);
     return decoded;
 }

@@ -74,6 +74,7 @@ bool decodePng(std::span<const std::uint8_t> encoded, PictureCanvas& canvas) {
         return false;
     }
     ByteSource source{encoded};
+    // png and info do not change after the setjmp, so they are still good when longjmp lands.
     if (setjmp(png_jmpbuf(png)) != 0) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;

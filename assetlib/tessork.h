@@ -108,12 +108,14 @@ enum {
  * Results:
  *   TESSORK_XQ_FOUND          out->data holds out->size bytes, the entry
  *                             exactly as packed; release it with FreeXQ.
- *   TESSORK_XQ_INVALID        the file cannot be opened or read, is not an XQ
- *                             archive, its seal does not match, its directory
- *                             does not fit the file (a count or a size that
- *                             runs past the end, a name that is empty or longer
- *                             than 32 bytes, offsets past 32 bits), or the
- *                             memory for the entry cannot be allocated.
+ *   TESSORK_XQ_INVALID        the file cannot be opened or read or is not a
+ *                             regular file, is not an XQ archive, its seal does
+ *                             not match, its directory does not fit the file (a
+ *                             count or a size that runs past the end, a name
+ *                             that is empty, longer than 32 bytes or holds a
+ *                             zero byte, offsets past 32 bits), the memory for
+ *                             the entry cannot be allocated, or an argument is
+ *                             null.
  *   TESSORK_XQ_NO_SUCH_ENTRY  the archive is valid but holds no such entry.
  * On any result but TESSORK_XQ_FOUND, out is untouched and nothing stays
  * allocated. Every call verifies the whole archive afresh (one pass over the
@@ -143,9 +145,10 @@ enum {
  * per pixel (TESSORK_BMP_NOT_24_BIT), no compression (TESSORK_BMP_COMPRESSED),
  * then the sizes (TESSORK_BMP_MALFORMED): the data must hold the 54-byte
  * header and every row the header announces, the width must not be negative,
- * and width * height * 3 must not exceed INT32_MAX. Rows are read with their
- * 4-byte alignment. A top-down BMP (negative height) comes out like any other:
- * bottom row first, with a positive height.
+ * the height not INT32_MIN, and width * height * 3 must not exceed INT32_MAX.
+ * Data of fewer than 2 bytes and null arguments are TESSORK_BMP_MALFORMED
+ * too. Rows are read with their 4-byte alignment. A top-down BMP (negative
+ * height) comes out like any other: bottom row first, with a positive height.
  *
  * On TESSORK_BMP_DONE, image holds the header's pixel offset, width, height
  * and resolutions (aux1 horizontal, aux2 vertical) and pixels of

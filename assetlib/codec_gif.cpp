@@ -115,6 +115,7 @@ void paintIndices(const std::vector<GifPixelType>& indices, const Palette& palet
 
 bool readFrameRows(GifFileType& gif, const Palette& palette, PictureCanvas& canvas) {
     const GifImageDesc& frame = gif.Image;
+    // A frame without columns leaves the screen as it is.
     if (frame.Width == 0) {
         return true;
     }

@@ -38,7 +38,8 @@ Bytes makeBmp(const BmpSpec& spec) {
     storeLittleEndian32(bmp, 42, 3780);
     storeLittleEndian32(bmp, 46, 0);
     storeLittleEndian32(bmp, 50, 0);
-    for (std::size_t row = 0; row < rows; ++row) {
+    // With no width there are no pixels, however many rows the header says.
+    for (std::size_t row = 0; width > 0 && row < rows; ++row) {
         for (std::size_t x = 0; x < width; ++x) {
             for (std::size_t channel = 0; channel < 3; ++channel) {
                 bmp[spec.pixelOffset + row * stride + x * 3 + channel] =

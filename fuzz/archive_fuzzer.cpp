@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "fuzz_scratch.h"
+#include "scratch_dir.h"
 #include "tessork.h"
 
 namespace {
@@ -50,9 +50,10 @@ void readAndCheck(const std::string& archive, const std::string& name, std::size
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const FuzzScratch scratch;
-    static const std::string bundle = scratch.file("bundle");
-    static const std::string archive = scratch.file("archive.xq");
+    // Under $TMPDIR, which fuzz/run-fuzzers points into memory.
+    static const ScratchDir scratch;
+    static const std::string bundle = scratch.path() / "bundle";
+    static const std::string archive = scratch.path() / "archive.xq";
     writeBundle(bundle, data, size);
     if (PackXQ(archive.c_str(), bundle.c_str()) != TESSORK_PACK_DONE) {
         std::abort();

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "digest_text.h"
+#include "md5.h"
 #include "read_only_file.h"
 #include "staged_output.h"
 #include "xq_format.h"
@@ -108,6 +109,26 @@ int writeStoredEntry(StagedOutput& output, const PackedInput& input) {
     return grew ? TESSORK_PACK_INPUT_ERROR : TESSORK_PACK_DONE;
 }
 
+// Appends the rest of input to output and digests what it appended, in one
+// pass, so that the seal covers exactly the bytes written.
+int copyDigesting(ReadOnlyFile& input, StagedOutput& output, Md5& md5) {
+    std::array<std::uint8_t, kStreamBlockLength> block;
+    for (;;) {
+        const std::optional<std::size_t> got = input.read(block);
+        if (!got) {
+            return TESSORK_PACK_INPUT_ERROR;
+        }
+        const auto piece = std::span(block).first(*got);
+        md5.update(piece);
+        if (!output.append(piece)) {
+            return TESSORK_PACK_OUTPUT_ERROR;
+        }
+        if (piece.size() < block.size()) {
+            return TESSORK_PACK_DONE;
+        }
+    }
+}
+
 }  // namespace
 
 int PackMOXI(const char* outPath, const char* nameList, std::int32_t count) {
@@ -146,18 +167,9 @@ int PackXQ(const char* outPath, const char* inPath) {
     if (!output.isOpen() || !output.append(placeholder)) {
         return TESSORK_PACK_OUTPUT_ERROR;
     }
-    std::array<std::uint8_t, kStreamBlockLength> block;
     Md5 md5;
-    for (std::size_t got = block.size(); got == block.size();) {
-        const std::optional<std::size_t> read = input.read(block);
-        if (!read) {
-            return TESSORK_PACK_INPUT_ERROR;
-        }
-        got = *read;
-        md5.update(std::span(block).first(got));
-        if (!output.append(std::span(block).first(got))) {
-            return TESSORK_PACK_OUTPUT_ERROR;
-        }
+    if (const int copied = copyDigesting(input, output, md5); copied != TESSORK_PACK_DONE) {
+        return copied;
     }
     const xq::Seal seal = xq::sealDigestText(publishDigestText(md5.finish()));
     if (!output.overwriteAt(0, xq::kMagic) || !output.overwriteAt(xq::kMagic.size(), seal)) {

@@ -91,7 +91,7 @@ int goldPixels(const Picture& p, int left, int top, int width, int height) {
 const Picture& pieceTile(int type) {
     static const std::map<int, Picture> tiles = [] {
         std::map<int, Picture> all;
-        for (int t = 0; t < 7; ++t) {
+        for (int t = 0; t < kPieceTypeCount; ++t) {
             all[t] = pieceTilePicture(t);
         }
         return all;
@@ -141,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SizeCase>& info) { return info.param.name; });
 
 TEST(PieceTiles, HaveSevenClearlyDifferentColours) {
-    for (int a = 0; a < 7; ++a) {
-        for (int b = a + 1; b < 7; ++b) {
+    for (int a = 0; a < kPieceTypeCount; ++a) {
+        for (int b = a + 1; b < kPieceTypeCount; ++b) {
             const Colour faceA = meanColour(pieceTile(a), 40, 40, 48, 48);
             const Colour faceB = meanColour(pieceTile(b), 40, 40, 48, 48);
             EXPECT_GT(distance(faceA, faceB), 0.25) << "types " << a << " and " << b;
@@ -151,14 +151,14 @@ TEST(PieceTiles, HaveSevenClearlyDifferentColours) {
 }
 
 TEST(PieceTiles, FaceShowsThePieceColour) {
-    for (int type = 0; type < 7; ++type) {
+    for (int type = 0; type < kPieceTypeCount; ++type) {
         EXPECT_LT(distance(meanColour(pieceTile(type), 40, 40, 48, 48), pieceColour(type)), 0.12)
             << "type " << type;
     }
 }
 
 TEST(PieceTiles, AreBevelledLitFromTheTopLeftWithADarkRim) {
-    for (int type = 0; type < 7; ++type) {
+    for (int type = 0; type < kPieceTypeCount; ++type) {
         const Picture& tile = pieceTile(type);
         const double face = brightness(meanColour(tile, 40, 40, 48, 48));
         const double top = brightness(meanColour(tile, 30, 6, 68, 6));

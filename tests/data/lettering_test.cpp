@@ -17,7 +17,12 @@ Lettering letteringOfOne(char32_t character, LetteringStyle style) {
 }
 
 TEST(Lettering, LeavesTheBackgroundAloneAwayFromTheCharacters) {
-    const Lettering lettering = letteringOfOne(U'口', {kInk, kInk, 1, {0, 0, 0}, 0.8, 2, 2});
+    const Lettering lettering = letteringOfOne(U'口', {.inkTop = kInk,
+                                                       .inkBottom = kInk,
+                                                       .relief = 1,
+                                                       .shadowOpacity = 0.8,
+                                                       .shadowOffset = 2,
+                                                       .shadowBlur = 2});
     const Colour far = lettering.over(kBackground, 5, 5);
     EXPECT_DOUBLE_EQ(far.r, kBackground.r);
     EXPECT_DOUBLE_EQ(far.g, kBackground.g);
@@ -26,7 +31,11 @@ TEST(Lettering, LeavesTheBackgroundAloneAwayFromTheCharacters) {
 
 TEST(Lettering, InksTheStrokesAndShadowsBesideThem) {
     // 一 is a single horizontal stroke through the centre.
-    const Lettering lettering = letteringOfOne(U'一', {kInk, kInk, 0, {0, 0, 0}, 1.0, 4, 1});
+    const Lettering lettering = letteringOfOne(U'一', {.inkTop = kInk,
+                                                       .inkBottom = kInk,
+                                                       .shadowOpacity = 1.0,
+                                                       .shadowOffset = 4,
+                                                       .shadowBlur = 1});
     const Colour stroke = lettering.over(kBackground, 50, 50);
     EXPECT_NEAR(stroke.r, 1.0, 1e-6);
     EXPECT_NEAR(stroke.g, 0.0, 1e-6);
@@ -40,7 +49,7 @@ TEST(Lettering, InksTheStrokesAndShadowsBesideThem) {
 TEST(Lettering, ShadesTheInkFromTopToBottom) {
     const Colour top = {1, 1, 1};
     const Colour bottom = {0, 0, 0};
-    const Lettering lettering = letteringOfOne(U'丨', {top, bottom, 0, {0, 0, 0}, 0, 0, 1});
+    const Lettering lettering = letteringOfOne(U'丨', {.inkTop = top, .inkBottom = bottom});
     const double upper = lettering.over(kBackground, 50, 30).r;
     const double lower = lettering.over(kBackground, 50, 70).r;
     EXPECT_GT(upper, lower + 0.4);

@@ -1,6 +1,7 @@
 #include "game_data.h"
 
 #include <string>
+#include <utility>
 
 #include "jpeg_file.h"
 #include "label_art.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int kJpegQuality = 92;
-constexpr int kPieceTypeCount = 7;
 
 DataEntry pictureEntry(std::string name, const Picture& picture) {
     return {std::move(name), encodeJpeg(picture, kJpegQuality)};
@@ -54,6 +54,7 @@ std::vector<DataEntry> makeGameData(const FontFace& font) {
     for (std::size_t i = 0; i < panel.size(); ++i) {
         entries.push_back(pictureEntry("zp" + std::to_string(i + 1) + ".jpg", panel[i]));
     }
+    // Challenge's right tile is Classic's: both names end in 模式.
     entries.push_back(pictureEntry("ss1.jpg", challenge.left));
     entries.push_back(soundEntry("down.wav", rowsClearedSound()));
     entries.push_back(soundEntry("move.wav", turnSound()));

@@ -44,11 +44,13 @@ Colour lamp(Colour glow, double x, double y) {
     const double ringNormalX = (x - kCentre) / std::max(r, 1e-6);
     const double ringNormalY = (y - kCentre) / std::max(r, 1e-6);
     const Colour ring = shade(kMetal * 0.55, -1.2 * slopeLight(ringNormalX, ringNormalY));
-    // The bulb: white hot in the middle, its own colour at the rim.
+    // The bulb: white hot in the middle, its own colour at the rim, with a
+    // highlight at the upper left.
     const double t = clampUnit(r / kBulbRadius);
     Colour bulb = mix(mix(glow, Colour{1, 1, 1}, 0.7), glow, smoothstep(0.1, 0.95, t));
     bulb = bulb * (1 - 0.35 * smoothstep(0.75, 1.0, t));
-    const double sparkle = insideAmount(std::hypot((x - 48) / 1.5, y - 36) - 11, 9) * 0.55;
+    const double sparkle =
+        insideAmount(std::hypot((x - kCentre + 16) / 1.5, y - kCentre + 28) - 11, 9) * 0.55;
     bulb = mix(bulb, Colour{1, 1, 1}, sparkle);
     const Colour inSocket = mix(ring, bulb, insideAmount(r - kBulbRadius, 1.2));
     return mix(metal, inSocket, socket);
@@ -62,8 +64,14 @@ Colour lampColour(int level) {
 
 Picture levelLampPicture(const FontFace& font, int level) {
     const Colour glow = lampColour(level);
-    const LetteringStyle style = {glow * 0.22, glow * 0.12, 1.2, mix(glow, Colour{1, 1, 1}, 0.6),
-                                  0.9,         0,           4};
+    // A dark digit with a pale halo of the lamp's light round it.
+    const LetteringStyle style = {.inkTop = glow * 0.22,
+                                  .inkBottom = glow * 0.12,
+                                  .relief = 1.2,
+                                  .shadow = mix(glow, Colour{1, 1, 1}, 0.6),
+                                  .shadowOpacity = 0.9,
+                                  .shadowOffset = 0,
+                                  .shadowBlur = 4};
     const char32_t digit = U'0' + static_cast<char32_t>(level);
     const Lettering lettering({GlyphStamp(font, digit, 92, kCentre, kCentre + 1, 0.06)}, style,
                               kCentre - 35, kCentre + 35);

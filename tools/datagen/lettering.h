@@ -9,10 +9,10 @@
 #include "glyph_stamp.h"
 
 struct LetteringStyle {
-    Colour inkTop;
-    Colour inkBottom;
+    Colour inkTop{};
+    Colour inkBottom{};
     double relief = 0;  // strength of the lit and shaded stroke edges
-    Colour shadow;      // colour behind the strokes, offset and blurred
+    Colour shadow{};    // colour behind the strokes, offset and blurred
     double shadowOpacity = 0;
     double shadowOffset = 0;  // pixels down and to the right
     double shadowBlur = 1;    // pixels

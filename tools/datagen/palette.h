@@ -13,5 +13,11 @@ inline constexpr Colour kGoldDeep = {0.78, 0.50, 0.12};
 
 // Gold characters raised on lacquer, with a dark shadow below and right.
 inline LetteringStyle goldLettering(double shadowOffset, double shadowBlur) {
-    return {kGoldLight, kGoldDeep, 2.2, {0.08, 0.0, 0.0}, 0.75, shadowOffset, shadowBlur};
+    return {.inkTop = kGoldLight,
+            .inkBottom = kGoldDeep,
+            .relief = 2.2,
+            .shadow = {0.08, 0.0, 0.0},
+            .shadowOpacity = 0.75,
+            .shadowOffset = shadowOffset,
+            .shadowBlur = shadowBlur};
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<Colour, 7> kPieceColours = {{
+constexpr std::array<Colour, kPieceTypeCount> kPieceColours = {{
     {0.10, 0.76, 0.88},  // bar: cyan
     {0.20, 0.38, 0.93},  // hook: blue
     {0.98, 0.52, 0.10},  // hook: orange

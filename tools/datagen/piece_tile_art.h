@@ -7,6 +7,7 @@
 #include "picture.h"
 
 inline constexpr int kPieceTileSize = 128;
+inline constexpr int kPieceTypeCount = 7;
 
 // The body colour of piece type 0 to 6, in the order of the game's catalogue
 // (bar, the two hooks, T, square, the two zigzags).

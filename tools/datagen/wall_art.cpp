@@ -17,7 +17,7 @@ constexpr double kChamfer = 6;
 constexpr Colour kStone = {0.50, 0.47, 0.43};
 constexpr Colour kWarmStone = {0.55, 0.49, 0.41};
 constexpr Colour kCoolStone = {0.46, 0.46, 0.46};
-constexpr Colour kMortar = {0.19, 0.18, 0.17};
+constexpr Colour kMortar = {0.24, 0.22, 0.20};
 
 struct StonePoint {
     double distance;  // to the stone's edge, negative inside
@@ -62,8 +62,12 @@ Colour stoneSurface(const StonePoint& stone, double x, double y) {
     const double patches = fractalNoise(x / 32, y / 32, 4, 3, 11 + stone.course);
     const double body = fractalNoise(x / 8, y / 8, 16, 4, 13 + stone.course);
     const double grain = periodicNoise(x / 1.6, y / 1.6, 80, 23);
-    const Colour tint = mix(kCoolStone, kWarmStone, 0.3 + 0.5 * patches);
-    Colour c = shade(tint, (body - 0.5) * 0.3 + (grain - 0.5) * 0.12);
+    const double weathering = fractalNoise(x / 16, y / 4, 8, 3, 17);
+    const Colour tint = mix(kCoolStone, kWarmStone, 0.15 + 0.7 * patches);
+    // The two stones were cut from different blocks: one a shade lighter.
+    const double stoneTone = stone.course == 0 ? 0.04 : -0.04;
+    Colour c = shade(tint, stoneTone + (body - 0.5) * 0.34 + (grain - 0.5) * 0.14 -
+                               0.12 * smoothstep(0.55, 0.8, weathering));
     // Each stone is dressed a little convex: lighter toward its top left.
     const double localY = y - stone.course * kCourseHeight;
     c = shade(c, 0.08 - 0.16 * localY / kCourseHeight);

@@ -112,6 +112,9 @@ double fastest(const std::vector<double>& times) {
 // for the fastest runs (the least disturbed by other work on the machine).
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    // Plain text: the table is read in logs as often as on a terminal.
+    RatioReporter() : ConsoleReporter(OO_None) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {

@@ -88,8 +88,9 @@ TEST_P(PictureInArchive, DecodesToATextureTheGameCanUpload) {
 
 // The game's textures repeat and are filtered linearly, so at each edge of
 // a cube face or tile the renderer blends in a little of the opposite edge.
-// Stepping from one edge onto the opposite one must then look like any
-// step between neighbouring pixels there, give or take JPEG's noise.
+// Stepping from one edge onto the opposite one must then be no bigger a
+// step than crossing the middle of the picture, give or take JPEG's noise.
+// (A wall cell's edges fall on the joints that its middle has too.)
 TEST_P(PictureInArchive, WrapsAroundItsEdgesWithoutASeam) {
     const SheetPicture picture = decodedPicture(GetParam().name);
     ASSERT_GT(picture.width * picture.height, 0);
@@ -103,16 +104,15 @@ TEST_P(PictureInArchive, WrapsAroundItsEdgesWithoutASeam) {
         return sum;
     };
     const int last = picture.width - 1;
+    const int middle = picture.width / 2;
     double acrossWrap = 0;
-    double besideEdges = 0;
+    double acrossMiddle = 0;
     for (int i = 0; i < picture.width; ++i) {
         acrossWrap += step(last, i, 0, i) + step(i, last, i, 0);
-        besideEdges += (step(0, i, 1, i) + step(last - 1, i, last, i) + step(i, 0, i, 1) +
-                        step(i, last - 1, i, last)) /
-                       2.0;
+        acrossMiddle += step(middle - 1, i, middle, i) + step(i, middle - 1, i, middle);
     }
     constexpr double kJpegNoise = 4 * 3;  // per pixel, over three channels
-    EXPECT_LE(acrossWrap, 2 * besideEdges + kJpegNoise * 2 * picture.width);
+    EXPECT_LE(acrossWrap, 1.5 * acrossMiddle + kJpegNoise * 2 * picture.width);
 }
 
 INSTANTIATE_TEST_SUITE_P(ThirtyPictures, PictureInArchive, testing::ValuesIn(kPictureEntries),

@@ -23,7 +23,7 @@ constexpr std::uint32_t kSide = 4096;
 
 // Gradients with pixel noise on top, so that the entropy decoder has the work of a photograph
 // and not of a flat ramp. Quality 90, 4:2:0: what a camera or an image editor writes.
-EncodedPicture makePhotoLikeJpeg() {
+Bytes makePhotoLikeJpeg() {
     SamplePicture picture = gradientPicture(kSide, kSide, 3, 16, 239);
     std::uint32_t state = 2463534242u;
     for (std::uint16_t& sample : picture.samples) {
@@ -38,13 +38,13 @@ EncodedPicture makePhotoLikeJpeg() {
     return encodeJpeg(picture, recipe);
 }
 
-const EncodedPicture& benchJpeg() {
-    static const EncodedPicture jpeg = makePhotoLikeJpeg();
+const Bytes& benchJpeg() {
+    static const Bytes jpeg = makePhotoLikeJpeg();
     return jpeg;
 }
 
 void decodeWithJpeg24bitXQ(benchmark::State& state) {
-    const EncodedPicture& jpeg = benchJpeg();
+    const Bytes& jpeg = benchJpeg();
     const Blob blob{const_cast<unsigned char*>(jpeg.data()),
                     static_cast<std::uint32_t>(jpeg.size())};
     for (auto _ : state) {
@@ -56,7 +56,7 @@ void decodeWithJpeg24bitXQ(benchmark::State& state) {
 }
 
 void decodeWithLibjpeg(benchmark::State& state) {
-    const EncodedPicture& jpeg = benchJpeg();
+    const Bytes& jpeg = benchJpeg();
     for (auto _ : state) {
         jpeg_decompress_struct info{};
         jpeg_error_mgr errors{};
@@ -84,7 +84,7 @@ void decodeWithLibjpeg(benchmark::State& state) {
 }
 
 void decodeWithTurboJpeg(benchmark::State& state) {
-    const EncodedPicture& jpeg = benchJpeg();
+    const Bytes& jpeg = benchJpeg();
     tjhandle decoder = tjInitDecompress();
     for (auto _ : state) {
         int width = 0;

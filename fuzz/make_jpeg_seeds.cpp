@@ -15,8 +15,8 @@ SamplePicture smallPicture(int channels) {
     return gradientPicture(19, 13, channels);
 }
 
-EncodedPicture jpegOf(int channels, J_COLOR_SPACE stored, std::vector<std::pair<int, int>> sampling,
-                      bool progressive = false, bool arithmetic = false, unsigned restart = 0) {
+Bytes jpegOf(int channels, J_COLOR_SPACE stored, std::vector<std::pair<int, int>> sampling,
+             bool progressive = false, bool arithmetic = false, unsigned restart = 0) {
     JpegRecipe recipe;
     recipe.stored = stored;
     recipe.sampling = std::move(sampling);
@@ -46,7 +46,7 @@ std::vector<Seed> jpegSeeds() {
     };
 }
 
-EncodedPicture pngOf(int colourType, int bitDepth, bool interlaced = false) {
+Bytes pngOf(int colourType, int bitDepth, bool interlaced = false) {
     PngRecipe recipe;
     recipe.colourType = colourType;
     recipe.bitDepth = bitDepth;

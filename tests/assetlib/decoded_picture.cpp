@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
-DecodedPicture::DecodedPicture(const EncodedPicture& encoded) {
+DecodedPicture::DecodedPicture(const Bytes& encoded) {
     // The library reads the bytes only; Blob's pointer is not const because ReadXQ fills it.
     Blob blob{const_cast<unsigned char*>(encoded.data()),
               static_cast<std::uint32_t>(encoded.size())};

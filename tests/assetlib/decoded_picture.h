@@ -11,7 +11,7 @@
 
 class DecodedPicture {
   public:
-    explicit DecodedPicture(const EncodedPicture& encoded);
+    explicit DecodedPicture(const Bytes& encoded);
     ~DecodedPicture();
     DecodedPicture(const DecodedPicture&) = delete;
     DecodedPicture& operator=(const DecodedPicture&) = delete;

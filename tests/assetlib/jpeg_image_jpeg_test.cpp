@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EveryJpeg, testing::ValuesIn(jpegCases()),
 
 TEST(JpegImage, JpegCutInsideItsScanKeepsTheRowsItHolds) {
     const SamplePicture picture = gradientPicture(64, 64, 3);
-    EncodedPicture encoded = encodeJpeg(picture, ycc(k444));
+    Bytes encoded = encodeJpeg(picture, ycc(k444));
     encoded.resize(encoded.size() / 2);
     const DecodedPicture decoded(encoded);
     ASSERT_EQ(decoded.image().width, 64);

@@ -20,16 +20,16 @@ SamplePicture quadrants() {
     return quadrantPicture(48, 32, kQuadrantColours);
 }
 
-EncodedPicture asJpeg(const SamplePicture& picture) {
+Bytes asJpeg(const SamplePicture& picture) {
     return encodeJpeg(picture, {});
 }
 
-EncodedPicture asPng(const SamplePicture& picture) {
+Bytes asPng(const SamplePicture& picture) {
     return encodePng(picture, {});
 }
 
 // A GIF of the quadrant picture through a table of its four colours.
-EncodedPicture asGif(const SamplePicture& picture) {
+Bytes asGif(const SamplePicture& picture) {
     GifRecipe recipe{
         static_cast<int>(picture.width), static_cast<int>(picture.height), 0, {}, false, {}};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -60,7 +60,7 @@ void expectFields(const DecodedPicture& decoded, std::int32_t width, std::int32_
 
 struct FormatCase {
     const char* name;
-    EncodedPicture (*encode)(const SamplePicture&);
+    Bytes (*encode)(const SamplePicture&);
     int tolerance;
 };
 
@@ -123,17 +123,17 @@ INSTANTIATE_TEST_SUITE_P(Bmps, EveryBmp,
                                     (bmp.height < 0 ? "TopDown" : "");
                          });
 
-EncodedPicture prefix(const EncodedPicture& encoded, std::size_t length) {
+Bytes prefix(const Bytes& encoded, std::size_t length) {
     return {encoded.begin(), encoded.begin() + static_cast<std::ptrdiff_t>(length)};
 }
 
-EncodedPicture bytesOf(const std::string& text) {
+Bytes bytesOf(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
 struct UndecodableCase {
     const char* name;
-    EncodedPicture bytes;
+    Bytes bytes;
 };
 
 void PrintTo(const UndecodableCase& bytes, std::ostream* out) {
@@ -151,7 +151,7 @@ TEST_P(Undecodable, GivesOneAndAnEmptyImage) {
 }
 
 // A frameless GIF: screen and colour table, then the trailer.
-EncodedPicture gifWithoutFrame() {
+Bytes gifWithoutFrame() {
     return encodeGif({4, 4, 0, {{0, 0, 0}, {255, 255, 255}}, false, {}});
 }
 
@@ -180,14 +180,14 @@ TEST(JpegImage, NoBlobGivesAnEmptyImage) {
 }
 
 TEST(JpegImage, NoImageRecordStillGivesOne) {
-    const EncodedPicture encoded = asPng(quadrants());
+    const Bytes encoded = asPng(quadrants());
     Blob blob{const_cast<unsigned char*>(encoded.data()),
               static_cast<std::uint32_t>(encoded.size())};
     EXPECT_EQ(JPEG24bitXQ(&blob, nullptr), 1);
 }
 
 // The JPEG with the size in its frame header replaced.
-EncodedPicture withAnnouncedSize(EncodedPicture jpeg, std::uint16_t width, std::uint16_t height) {
+Bytes withAnnouncedSize(Bytes jpeg, std::uint16_t width, std::uint16_t height) {
     for (std::size_t i = 0; i + 8 < jpeg.size(); ++i) {
         const bool frameHeader = jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2);
         if (frameHeader) {
@@ -202,13 +202,13 @@ EncodedPicture withAnnouncedSize(EncodedPicture jpeg, std::uint16_t width, std::
     return jpeg;
 }
 
-EncodedPicture smallJpeg(bool progressive) {
+Bytes smallJpeg(bool progressive) {
     JpegRecipe recipe;
     recipe.progressive = progressive;
     return encodeJpeg(gradientPicture(16, 16, 3), recipe);
 }
 
-EncodedPicture gifWithScreen(int width, int height) {
+Bytes gifWithScreen(int width, int height) {
     return encodeGif({width,
                       height,
                       0,

@@ -77,7 +77,7 @@ std::vector<JSAMPLE> rowSamples(const SamplePicture& picture, std::uint32_t y) {
 
 }  // namespace
 
-EncodedPicture encodeJpeg(const SamplePicture& picture, const JpegRecipe& recipe) {
+Bytes encodeJpeg(const SamplePicture& picture, const JpegRecipe& recipe) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -98,7 +98,7 @@ EncodedPicture encodeJpeg(const SamplePicture& picture, const JpegRecipe& recipe
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
-    EncodedPicture encoded(buffer, buffer + size);
+    Bytes encoded(buffer, buffer + size);
     std::free(buffer);
     return encoded;
 }
@@ -139,7 +139,7 @@ std::vector<png_byte> packRow(const SamplePicture& picture, std::uint32_t y, int
 }
 
 void appendToPicture(png_structp png, png_bytep data, std::size_t length) {
-    auto* encoded = static_cast<EncodedPicture*>(png_get_io_ptr(png));
+    auto* encoded = static_cast<Bytes*>(png_get_io_ptr(png));
     encoded->insert(encoded->end(), data, data + length);
 }
 
@@ -170,11 +170,11 @@ void writePngHeader(png_structp png, png_infop info, const SamplePicture& pictur
 
 }  // namespace
 
-EncodedPicture encodePng(const SamplePicture& picture, const PngRecipe& recipe) {
+Bytes encodePng(const SamplePicture& picture, const PngRecipe& recipe) {
     if (picture.channels != channelsOf(recipe.colourType)) {
         throw std::invalid_argument("the picture's channels do not fit the PNG colour type");
     }
-    EncodedPicture encoded;
+    Bytes encoded;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     png_set_write_fn(png, &encoded, appendToPicture, flushNothing);
@@ -209,7 +209,7 @@ GifColourTable makeColourTable(const std::vector<GifColorType>& colours) {
 }
 
 int appendToGif(GifFileType* gif, const GifByteType* data, int length) {
-    auto* encoded = static_cast<EncodedPicture*>(gif->UserData);
+    auto* encoded = static_cast<Bytes*>(gif->UserData);
     encoded->insert(encoded->end(), data, data + length);
     return length;
 }
@@ -259,8 +259,8 @@ void writeGraphicsControl(GifFileType* gif) {
 
 }  // namespace
 
-EncodedPicture encodeGif(const GifRecipe& recipe) {
-    EncodedPicture encoded;
+Bytes encodeGif(const GifRecipe& recipe) {
+    Bytes encoded;
     int error = 0;
     GifFileType* gif = EGifOpen(&encoded, appendToGif, &error);
     EGifSetGifVersion(gif, true);

@@ -12,7 +12,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
-using EncodedPicture = std::vector<std::uint8_t>;
+#include "test_bytes.h"
 
 // Samples of a picture, channel by channel within a pixel, the top row first.
 struct SamplePicture {
@@ -47,7 +47,7 @@ struct JpegRecipe {
 };
 
 // picture has 1 (grey), 3 (RGB) or 4 (CMYK) 8-bit channels.
-EncodedPicture encodeJpeg(const SamplePicture& picture, const JpegRecipe& recipe);
+Bytes encodeJpeg(const SamplePicture& picture, const JpegRecipe& recipe);
 
 struct PngRecipe {
     int colourType = PNG_COLOR_TYPE_RGB;
@@ -59,7 +59,7 @@ struct PngRecipe {
 };
 
 // picture has the channels of the colour type, samples of recipe.bitDepth bits.
-EncodedPicture encodePng(const SamplePicture& picture, const PngRecipe& recipe);
+Bytes encodePng(const SamplePicture& picture, const PngRecipe& recipe);
 
 struct GifFrame {
     int left = 0;
@@ -80,4 +80,4 @@ struct GifRecipe {
     std::vector<GifFrame> frames;
 };
 
-EncodedPicture encodeGif(const GifRecipe& recipe);
+Bytes encodeGif(const GifRecipe& recipe);

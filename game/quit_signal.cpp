@@ -6,21 +6,32 @@
 #include "game_state.h"
 
 namespace {
-std::mutex quitMutex;
-std::condition_variable quitChanged;
+
+// Never destroyed, like the timer thread's handle: the timer thread may
+// still wait on them while the process exits.
+std::mutex& quitMutex() {
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+
+std::condition_variable& quitChanged() {
+    static auto* changed = new std::condition_variable;
+    return *changed;
+}
+
 }  // namespace
 
 void requestQuit() {
     {
         // Set under the mutex so a sleeper between its test and its wait
         // cannot miss the wake-up.
-        const std::lock_guard lock(quitMutex);
+        const std::lock_guard lock(quitMutex());
         gameState.quitRequested = true;
     }
-    quitChanged.notify_all();
+    quitChanged().notify_all();
 }
 
 void sleepUntilQuitOr(std::chrono::steady_clock::time_point deadline) {
-    std::unique_lock lock(quitMutex);
-    quitChanged.wait_until(lock, deadline, [] { return gameState.quitRequested.load(); });
+    std::unique_lock lock(quitMutex());
+    quitChanged().wait_until(lock, deadline, [] { return gameState.quitRequested.load(); });
 }

@@ -11,8 +11,16 @@
 using std::chrono::milliseconds;
 
 namespace {
-std::thread timerThreadHandle;
+
+// Never destroyed: the window system may end the process with exit() from
+// inside an event call, and destroying a running thread's handle would
+// abort the program instead of letting it end.
+std::thread& timerThreadHandle() {
+    static auto* handle = new std::thread;
+    return *handle;
 }
+
+}  // namespace
 
 std::vector<TimerSpec> gameTimers() {
     return {
@@ -47,12 +55,12 @@ int timerThread() {
 }
 
 void startTimerThread() {
-    timerThreadHandle = std::thread(timerThread);
+    timerThreadHandle() = std::thread(timerThread);
 }
 
 void stopTimerThread() {
     requestQuit();
-    if (timerThreadHandle.joinable()) {
-        timerThreadHandle.join();
+    if (timerThreadHandle().joinable()) {
+        timerThreadHandle().join();
     }
 }

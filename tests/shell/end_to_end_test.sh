@@ -157,5 +157,13 @@ for case in missing damaged; do
     check "a $case data.xq ends with status 0 (got $status)" $?
 done
 
+# No display at all: the window message on standard error, status 0, and no
+# invisible game on a display-less video driver.
+dir=$(fresh_dir headless "$data")
+(cd "$dir" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$calvex" >"$dir/stdout" 2>"$dir/stderr")
+status=$?
+[ "$status" -eq 0 ] && grep -q '注册窗口失败,程序错误.' "$dir/stderr"
+check "without a display the window message is written and the status is 0 (got $status)" $?
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -1,7 +1,7 @@
-// The about box family: Tessork shows the library's modal about box through
-// SDL2's message box. SDL2 is loaded with dlopen when the box is asked for, so
-// the library links no GUI toolkit and needs no SDL headers; the three SDL
-// functions used are declared here from SDL2's stable C ABI.
+// The about box family on Linux: Tessork shows the library's modal about box
+// through SDL2's message box. SDL2 is loaded with dlopen when the box is
+// asked for, so the library links no GUI toolkit and needs no SDL headers;
+// the three SDL functions used are declared here from SDL2's stable C ABI.
 #include "about_box.h"
 
 #include <dlfcn.h>
@@ -11,12 +11,6 @@
 #include <initializer_list>
 
 #include "tessork.h"
-
-const char kAboutCaption[] = "说明";
-const char kAboutText[] =
-    "The Calvex project  ID 1\n"
-    "E-mail:none, write through the Calvex project's issue tracker\n"
-    "File name:Tessork.dll 1.0.1";
 
 namespace {
 

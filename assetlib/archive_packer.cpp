@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "digest_text.h"
@@ -157,8 +158,8 @@ int PackMOXI(const char* outPath, const char* nameList, std::int32_t count) {
 }
 
 int PackXQ(const char* outPath, const char* inPath) {
-    ReadOnlyFile input(inPath);
-    if (!input.isOpen()) {
+    std::optional<ReadOnlyFile> input(std::in_place, inPath);
+    if (!input->isOpen()) {
         return TESSORK_PACK_INPUT_ERROR;
     }
     StagedOutput output(outPath);
@@ -168,12 +169,15 @@ int PackXQ(const char* outPath, const char* inPath) {
         return TESSORK_PACK_OUTPUT_ERROR;
     }
     Md5 md5;
-    if (const int copied = copyDigesting(input, output, md5); copied != TESSORK_PACK_DONE) {
+    if (const int copied = copyDigesting(*input, output, md5); copied != TESSORK_PACK_DONE) {
         return copied;
     }
     const xq::Seal seal = xq::sealDigestText(publishDigestText(md5.finish()));
     if (!output.overwriteAt(0, xq::kMagic) || !output.overwriteAt(xq::kMagic.size(), seal)) {
         return TESSORK_PACK_OUTPUT_ERROR;
     }
+    // The input may be outPath itself, and Windows replaces no file that is
+    // still open.
+    input.reset();
     return output.commit() ? TESSORK_PACK_DONE : TESSORK_PACK_OUTPUT_ERROR;
 }

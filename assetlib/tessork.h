@@ -40,7 +40,8 @@
 
 #include <stdint.h>
 
-#if defined(TESSORK_BUILDING_LIBRARY)
+/* On Windows, Tessork.dll's module definition file names the exports. */
+#if defined(TESSORK_BUILDING_LIBRARY) && !defined(_WIN32)
 #define TESSORK_API __attribute__((visibility("default")))
 #else
 #define TESSORK_API

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <filesystem>
 
 #include "in_scratch_dir.h"
 #include "tessork.h"
@@ -20,10 +19,8 @@ class Packers : public InScratchDir {
 
 // Creates a file of length bytes without writing them (a hole).
 void createSparseFile(const std::string& path, std::uint64_t length) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(descriptor, 0);
-    ASSERT_EQ(::ftruncate(descriptor, static_cast<off_t>(length)), 0);
-    ::close(descriptor);
+    writeFile(path, {});
+    std::filesystem::resize_file(path, length);
 }
 
 TEST_F(Packers, PackMOXIWritesCountDirectoryAndStoredData) {

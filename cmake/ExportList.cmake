@@ -1,0 +1,27 @@
+# The export list of a library kept once, as a GNU linker version script,
+# and read from there for Windows.
+
+# read_export_list(VERSION_SCRIPT OUT_VAR): the global names of the script,
+# those listed between "global:" and "local:".
+function(read_export_list version_script out_var)
+    file(READ ${version_script} script)
+    if(NOT script MATCHES "global:(.*)local:")
+        message(FATAL_ERROR "${version_script} has no global: ... local: list")
+    endif()
+    string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*;" names "${CMAKE_MATCH_1}")
+    list(FILTER names EXCLUDE REGEX "^$")
+    set(${out_var} ${names} PARENT_SCOPE)
+endfunction()
+
+# write_module_definition(VERSION_SCRIPT DLL_NAME OUTPUT): a Windows module
+# definition file that exports the script's global names under their plain
+# names, rewritten only when it changes.
+function(write_module_definition version_script dll_name output)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${version_script})
+    read_export_list(${version_script} names)
+    set(definition "LIBRARY ${dll_name}\nEXPORTS\n")
+    foreach(name IN LISTS names)
+        string(APPEND definition "    ${name}\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${output} CONTENT "${definition}" @ONLY)
+endfunction()

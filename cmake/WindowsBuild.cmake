@@ -1,0 +1,25 @@
+# The Windows build: Calvex.exe, Tessork.dll and data.xq side by side in
+# shell/, the portable unit tests built for Windows (run under Wine), the
+# end-to-end test under Wine in Xvfb, and the folder and zip a Windows user
+# unpacks. The build tools and the fuzzers and benchmarks stay Linux-only.
+
+# windows.h without the rarely used parts, and without min and max macros
+# that would clash with std::min and std::max.
+add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX)
+
+# The loader finds Tessork.dll beside the program that uses it, so the game,
+# the library and the test programs all land in one folder.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/shell)
+
+# There is no GoogleTest for mingw-w64: build Debian's source package with
+# the cross compiler.
+set(CALVEX_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources (package googletest)")
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(${CALVEX_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+add_subdirectory(game)
+add_subdirectory(assetlib)
+add_subdirectory(shell)
+include(cmake/WindowsPackage.cmake)
+add_subdirectory(tests/windows)

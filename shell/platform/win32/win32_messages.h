@@ -1,0 +1,17 @@
+// Window messages as the platform events the shell handles.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+#include "shell/platform/platform.h"
+
+namespace win32 {
+
+// The event a message of the game's window stands for, or none for a message
+// the window leaves to the default handling: paint, system keys (with Alt
+// held, F10), characters and everything else.
+std::optional<platform::Event> eventOfMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace win32

@@ -1,0 +1,47 @@
+#include "shell/platform/win32/win32_window_proc.h"
+
+#include <deque>
+#include <optional>
+
+#include "shell/platform/win32/win32_messages.h"
+
+namespace {
+
+// Filled and emptied on the window's thread only. Messages arrive here both
+// from the queue (through the pump's dispatch) and sent directly by the
+// system, for instance the size and focus messages of showing the window,
+// before the shell's loop runs: all of them wait here in order.
+std::deque<platform::Event> pendingEvents;
+
+}  // namespace
+
+namespace win32 {
+
+LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // The window is never validated, so the system sends the next paint as
+    // soon as the queue is empty again: the pump takes that as the moment to
+    // draw a frame.
+    if (message == WM_PAINT) {
+        return 0;
+    }
+    if (const std::optional<platform::Event> event = eventOfMessage(message, wParam, lParam)) {
+        pendingEvents.push_back(*event);
+        return 0;
+    }
+    return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool takePendingEvent(platform::Event& event) {
+    if (pendingEvents.empty()) {
+        return false;
+    }
+    event = pendingEvents.front();
+    pendingEvents.pop_front();
+    return true;
+}
+
+void dropPendingEvents() {
+    pendingEvents.clear();
+}
+
+}  // namespace win32

@@ -1,0 +1,177 @@
+#!/bin/bash
+# The Windows build as a user gets it, under Wine in Xvfb, in a Wine prefix
+# made afresh for this run; keys are sent through XTEST with xdotool and
+# reach the game as Windows virtual-key codes.
+# Usage: end_to_end_wine.sh PACKAGE_DIR SCREENSHOT_DIR
+#   PACKAGE_DIR holds Calvex.exe, Tessork.dll and data.xq.
+set -u
+package=$(realpath "$1")
+shots=$2
+here=$(dirname "$(realpath "$0")")
+mkdir -p "$shots"
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    WINEPREFIX="$work/prefix" wineserver --kill 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+passes=0
+check() {  # check NAME CONDITION-STATUS
+    if [ "$2" -eq 0 ]; then
+        echo "ok: $1"
+        passes=$((passes + 1))
+    else
+        echo "FAILED: $1"
+        failures=$((failures + 1))
+    fi
+}
+
+start_display() {
+    exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+    xvfb_pid=$!
+    read -r -t 10 number <&3 || { echo "Xvfb did not start"; exit 1; }
+    export DISPLAY=":$number"
+}
+
+# start_game DIR: runs the game in DIR in the background; sets game_pid.
+# Each run gets a fresh Wine server: an Enter sent to the box of an earlier
+# run can linger there and close the next run's box at once.
+start_game() {
+    wineserver --kill 2>/dev/null
+    wineserver --wait
+    (cd "$1" && exec wine Calvex.exe >"$1/stdout" 2>"$1/stderr") &
+    game_pid=$!
+}
+
+# wait_window PATTERN: prints the id of the first window whose name matches
+# the extended regular expression; Wine gives X windows UTF-8 names.
+wait_window() {
+    local id
+    for _ in $(seq 150); do
+        for id in $(xdotool search --name '.' 2>/dev/null); do
+            if xdotool getwindowname "$id" 2>/dev/null | grep -Eq "$1"; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_exit: waits up to 15 s for the game; sets status (124 on time-out).
+wait_exit() {
+    for _ in $(seq 150); do
+        if ! kill -0 "$game_pid" 2>/dev/null; then
+            wait "$game_pid"
+            status=$?
+            return
+        fi
+        sleep 0.1
+    done
+    kill "$game_pid"
+    wait "$game_pid"
+    status=124
+}
+
+keys() { xdotool key --delay 150 "$@"; }
+
+# dismiss BOX: presses Enter in the message box until it is gone; keys
+# reach a box only when sent to its window, and only once it is up.
+dismiss() {
+    for _ in $(seq 10); do
+        sleep 0.3
+        xdotool getwindowname "$1" >/dev/null 2>&1 || return
+        xdotool key --window "$1" Return 2>/dev/null
+    done
+}
+
+shot() { import -window root -crop 800x600+0+0 "$shots/$1.png"; }
+
+# lit FILE: how many pixels of the 800 x 600 screenshot are not black.
+lit() {
+    convert "$1" -threshold 8% -format '%[fx:int(mean*w*h)]' info:
+}
+
+differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != "0" ]; }
+
+fresh_dir() {
+    local dir="$work/$1"
+    mkdir -p "$dir"
+    cp "$package/Calvex.exe" "$package/Tessork.dll" "$dir/"
+    [ -n "${2:-}" ] && cp "$2" "$dir/data.xq"
+    echo "$dir"
+}
+
+"$here/make_wine_prefix.sh" "$work/prefix" || { echo "no Wine prefix"; exit 1; }
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+start_display
+
+# The menu, help, play and the picture panel; then Exit with Enter.
+dir=$(fresh_dir play "$package/data.xq")
+start_game "$dir"
+window=$(wait_window '^Blokrin$')
+check "the window appears" $?
+sleep 1.5
+shot menu
+[ "$(lit "$shots/menu.png")" -gt 20000 ]
+check "the menu scene is drawn" $?
+keys Down Down Return
+sleep 1
+shot help
+differs "$shots/menu.png" "$shots/help.png"
+check "Down, Down, Enter open the help screen" $?
+keys Escape
+sleep 1.2
+shot play1
+sleep 1.2
+shot play2
+differs "$shots/play1.png" "$shots/play2.png"
+check "Escape starts play and the piece falls" $?
+xdotool keydown q keydown x
+sleep 0.6
+shot panel
+xdotool keyup x keyup q
+differs "$shots/panel.png" "$shots/play2.png"
+check "Q held with X shows the picture panel" $?
+keys Escape Down Down Down Return
+wait_exit
+[ "$status" -eq 13 ]
+check "Down, Down, Down, Enter exits with status 13 (got $status)" $?
+
+# Alt+F4 is a system key: the default handling turns it into a close request.
+dir=$(fresh_dir close "$package/data.xq")
+start_game "$dir"
+window=$(wait_window '^Blokrin$')
+sleep 0.5
+keys alt+F4
+wait_exit
+[ "$status" -eq 0 ]
+check "Alt+F4 closes the window with status 0 (got $status)" $?
+
+# A missing and a damaged archive: message 7 in a box with caption B.
+corrupt="$work/corrupt.xq"
+cp "$package/data.xq" "$corrupt"
+size=$(stat -c %s "$corrupt")
+printf '\x5a' | dd of="$corrupt" bs=1 seek=$((size / 2)) conv=notrunc status=none
+for case in missing damaged; do
+    if [ "$case" = missing ]; then dir=$(fresh_dir "$case"); else dir=$(fresh_dir "$case" "$corrupt"); fi
+    start_game "$dir"
+    box=$(wait_window '^"Blokrin" 警告!$')
+    check "a $case data.xq shows the warning box" $?
+    ! xdotool search --onlyvisible --name '^Blokrin$' >/dev/null 2>&1
+    check "the game window is gone before the $case box shows" $?
+    shot "$case"
+    [ -n "$box" ] && dismiss "$box"
+    wait_exit
+    [ "$status" -eq 0 ]
+    check "a $case data.xq ends with status 0 (got $status)" $?
+done
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,33 @@
+#!/bin/bash
+# Makes a fresh Wine prefix in which the Windows build runs as it would on a
+# Chinese-capable desktop. Usage: make_wine_prefix.sh PREFIX
+#  - Debian's Wine loads its own fonts only from the prefix: copy them in.
+#  - Wine has no "Terminal" face; the game's font falls back to the CJK font
+#    by its GB2312 request only by chance, so name the replacement.
+#  - Message boxes draw in Tahoma, which has no Chinese: link it to the CJK
+#    font.
+#  - Without a window manager, a managed window's destruction waits about
+#    2 s for one: let Wine manage no window.
+set -eu
+prefix=$1
+rm -rf "$prefix"
+mkdir -p "$prefix"
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineboot --init >/dev/null 2>&1
+cp /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
+cjk_face="WenQuanYi Zen Hei"
+settings="$prefix/calvex.reg"
+cat >"$settings" <<REG
+REGEDIT4
+
+[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]
+"Terminal"="$cjk_face"
+
+[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]
+"Managed"="N"
+
+[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink]
+"Tahoma"=hex(7):$(printf 'wqy-zenhei.ttc,%s\0\0' "$cjk_face" | od -An -tx1 -v | tr -s ' \n' ',' | sed 's/^,//; s/,$//')
+REG
+wine regedit /S "$settings" >/dev/null 2>&1
+wineserver --wait

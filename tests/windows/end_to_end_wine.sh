@@ -2,11 +2,13 @@
 # The Windows build as a user gets it, under Wine in Xvfb, in a Wine prefix
 # made afresh for this run; keys are sent through XTEST with xdotool and
 # reach the game as Windows virtual-key codes.
-# Usage: end_to_end_wine.sh PACKAGE_DIR SCREENSHOT_DIR
-#   PACKAGE_DIR holds Calvex.exe, Tessork.dll and data.xq.
+# Usage: end_to_end_wine.sh PACKAGE_DIR ABOUT_PROBE SCREENSHOT_DIR
+#   PACKAGE_DIR holds Calvex.exe, Tessork.dll and data.xq; ABOUT_PROBE is a
+#   program that ends with what Tessork() returned.
 set -u
 package=$(realpath "$1")
-shots=$2
+about_probe=$(realpath "$2")
+shots=$3
 here=$(dirname "$(realpath "$0")")
 mkdir -p "$shots"
 
@@ -38,13 +40,14 @@ start_display() {
     export DISPLAY=":$number"
 }
 
-# start_game DIR: runs the game in DIR in the background; sets game_pid.
-# Each run gets a fresh Wine server: an Enter sent to the box of an earlier
-# run can linger there and close the next run's box at once.
+# start_game DIR [PROGRAM]: runs PROGRAM (Calvex.exe) in DIR in the
+# background; sets game_pid. Each run gets a fresh Wine server: an Enter
+# sent to the box of an earlier run can linger there and close the next
+# run's box at once.
 start_game() {
     wineserver --kill 2>/dev/null
     wineserver --wait
-    (cd "$1" && exec wine Calvex.exe >"$1/stdout" 2>"$1/stderr") &
+    (cd "$1" && exec wine "${2:-Calvex.exe}" >"$1/stdout" 2>"$1/stderr") &
     game_pid=$!
 }
 
@@ -172,6 +175,19 @@ for case in missing damaged; do
     [ "$status" -eq 0 ]
     check "a $case data.xq ends with status 0 (got $status)" $?
 done
+
+# The library's about box: caption "说明", closed with Enter, Tessork()
+# answers what MessageBoxW answered, IDOK.
+dir=$(fresh_dir about)
+cp "$about_probe" "$dir/"
+start_game "$dir" "$(basename "$about_probe")"
+box=$(wait_window '^说明$')
+check "Tessork() shows the about box" $?
+shot about
+[ -n "$box" ] && dismiss "$box"
+wait_exit
+[ "$status" -eq 1 ]
+check "closing the about box with Enter makes Tessork() answer 1 (got $status)" $?
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -166,7 +166,8 @@ TESSORK_API int BMP24bitXQ(const Blob* encoded, Image24* image);
  * picture whose pixels would take more than 1 GiB, give width, height, aux1
  * and aux2 all 0 and an empty but releasable pixels block: test
  * width * height before using the pixels. Release the pixels with Free24BMP.
- * image NULL: nothing is done. */
+ * image NULL: nothing is done. On Windows the pictures read are those GDI+
+ * reads (JPEG, PNG, GIF, BMP, TIFF and more), with the same results. */
 TESSORK_API int JPEG24bitXQ(const Blob* encoded, Image24* image);
 
 /* Free24BMP: releases image->pixels, which BMP24bitXQ or JPEG24bitXQ

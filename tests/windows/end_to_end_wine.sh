@@ -103,10 +103,13 @@ lit() {
 
 differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != "0" ]; }
 
+# fresh_dir NAME [DATA_XQ]: a folder with Calvex.exe, Tessork.dll (not for
+# NAME no-library) and DATA_XQ as data.xq.
 fresh_dir() {
     local dir="$work/$1"
     mkdir -p "$dir"
-    cp "$package/Calvex.exe" "$package/Tessork.dll" "$dir/"
+    cp "$package/Calvex.exe" "$dir/"
+    [ "$1" != no-library ] && cp "$package/Tessork.dll" "$dir/"
     [ -n "${2:-}" ] && cp "$2" "$dir/data.xq"
     echo "$dir"
 }
@@ -156,6 +159,16 @@ keys alt+F4
 wait_exit
 [ "$status" -eq 0 ]
 check "Alt+F4 closes the window with status 0 (got $status)" $?
+
+# Without Tessork.dll the loader refuses the program before it runs: no
+# window and no box, and a failure status from the loader.
+dir=$(fresh_dir no-library "$package/data.xq")
+start_game "$dir"
+wait_exit
+[ "$status" -ne 0 ] && [ "$status" -ne 124 ]
+check "without Tessork.dll the program does not start (status $status)" $?
+! xdotool search --name 'Blokrin' >/dev/null 2>&1
+check "without Tessork.dll no window or box shows" $?
 
 # A missing and a damaged archive: message 7 in a box with caption B.
 corrupt="$work/corrupt.xq"

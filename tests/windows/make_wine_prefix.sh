@@ -1,6 +1,7 @@
 #!/bin/bash
 # Makes a fresh Wine prefix in which the Windows build runs as it would on a
-# Chinese-capable desktop. Usage: make_wine_prefix.sh PREFIX
+# Chinese-capable desktop; PREFIX/calvex-ready marks it complete.
+# Usage: make_wine_prefix.sh PREFIX
 #  - Debian's Wine loads its own fonts only from the prefix: copy them in.
 #  - Wine has no "Terminal" face; the game's font falls back to the CJK font
 #    by its GB2312 request only by chance, so name the replacement.
@@ -31,3 +32,4 @@ REGEDIT4
 REG
 wine regedit /S "$settings" >/dev/null 2>&1
 wineserver --wait
+touch "$prefix/calvex-ready"

@@ -13,15 +13,21 @@ function(read_export_list version_script out_var)
     set(${out_var} ${names} PARENT_SCOPE)
 endfunction()
 
-# write_module_definition(VERSION_SCRIPT DLL_NAME OUTPUT): a Windows module
-# definition file that exports the script's global names under their plain
-# names, rewritten only when it changes.
+# write_module_definition(VERSION_SCRIPT DLL_NAME OUTPUT [DATA NAMES...]): a
+# Windows module definition file that exports the script's global names under
+# their plain names, rewritten only when it changes. The names after DATA are
+# variables: their import gives the variable's address, not a code stub.
 function(write_module_definition version_script dll_name output)
+    cmake_parse_arguments(PARSE_ARGV 3 export "" "" DATA)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${version_script})
     read_export_list(${version_script} names)
     set(definition "LIBRARY ${dll_name}\nEXPORTS\n")
     foreach(name IN LISTS names)
-        string(APPEND definition "    ${name}\n")
+        if(name IN_LIST export_DATA)
+            string(APPEND definition "    ${name} DATA\n")
+        else()
+            string(APPEND definition "    ${name}\n")
+        endif()
     endforeach()
     file(CONFIGURE OUTPUT ${output} CONTENT "${definition}" @ONLY)
 endfunction()

@@ -103,6 +103,12 @@ lit() {
 
 differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != "0" ]; }
 
+# notice FILE: lit pixels where the sound-off notice stands, at the client
+# area's top left, below the title bar and inside the border Wine draws.
+notice() {
+    convert "$1" -crop 240x50+6+24 +repage -threshold 8% -format '%[fx:int(mean*w*h)]' info:
+}
+
 # fresh_dir NAME [DATA_XQ]: a folder with Calvex.exe, Tessork.dll (not for
 # NAME no-library) and DATA_XQ as data.xq.
 fresh_dir() {
@@ -145,6 +151,11 @@ shot panel
 xdotool keyup x keyup q
 differs "$shots/panel.png" "$shots/play2.png"
 check "Q held with X shows the picture panel" $?
+keys m
+sleep 0.5
+shot sound_off
+[ "$(notice "$shots/play2.png")" -lt 20 ] && [ "$(notice "$shots/sound_off.png")" -gt 100 ]
+check "M turns the sound off and shows the notice" $?
 keys Escape Down Down Down Return
 wait_exit
 [ "$status" -eq 13 ]

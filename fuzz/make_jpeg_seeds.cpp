@@ -1,4 +1,4 @@
-// Writes the seed corpus of the JPEG24bitXQ harness into the folder given as the only argument:
+// Writes the starting corpus of the JPEG24bitXQ fuzzer into the folder named by its argument:
 // small pictures of every JPEG kind the codec reads, and of PNG, GIF and BMP, since the harness
 // reaches all four. Made at build time, so that no picture sits in the repository.
 #include <cstdio>
@@ -26,7 +26,7 @@ Bytes jpegOf(int channels, J_COLOR_SPACE stored, std::vector<std::pair<int, int>
     return encodeJpeg(smallPicture(channels), recipe);
 }
 
-std::vector<Seed> jpegSeeds() {
+std::vector<CorpusFile> jpegPictures() {
     const std::vector<std::pair<int, int>> k420{{2, 2}, {1, 1}, {1, 1}};
     const std::vector<std::pair<int, int>> k444{{1, 1}, {1, 1}, {1, 1}};
     const std::vector<std::pair<int, int>> inks{{1, 1}, {1, 1}, {1, 1}, {1, 1}};
@@ -63,7 +63,7 @@ Bytes pngOf(int colourType, int bitDepth, bool interlaced = false) {
     return encodePng(gradientPicture(19, 13, channels, 0, maxValue), recipe);
 }
 
-std::vector<Seed> otherFormatSeeds() {
+std::vector<CorpusFile> otherFormatPictures() {
     GifFrame frame{2, 1, 12, 9, true, {{0, 0, 0}, {255, 0, 0}}, std::vector<std::uint8_t>(108, 1)};
     return {
         {"png-rgb8", pngOf(PNG_COLOR_TYPE_RGB, 8)},
@@ -84,5 +84,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    return writeSeeds(folder, jpegSeeds()) && writeSeeds(folder, otherFormatSeeds()) ? 0 : 1;
+    return writeCorpus(folder, jpegPictures()) && writeCorpus(folder, otherFormatPictures()) ? 0
+                                                                                             : 1;
 }

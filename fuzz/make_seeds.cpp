@@ -1,4 +1,4 @@
-// Writes the seed corpora of the archive and BMP harnesses into the folder
+// Writes the starting corpora of the archive and BMP fuzzers into the folder
 // given as the only argument: ARG/archive (bundles) and ARG/bmp (BMP data).
 // The seeds are made at build time, so that no binary sits in the repository.
 #include <cstdint>
@@ -13,7 +13,7 @@
 
 namespace {
 
-std::vector<Seed> archiveSeeds() {
+std::vector<CorpusFile> archiveInputs() {
     const std::string name32(32, 'n');
     return {
         {"empty", {}},
@@ -36,7 +36,7 @@ Bytes firstBytes(Bytes bytes, std::size_t length) {
     return bytes;
 }
 
-std::vector<Seed> bmpSeeds() {
+std::vector<CorpusFile> bmpInputs() {
     return {
         {"4x2", makeBmp({})},
         {"3x3-padded", makeBmp({.width = 3, .height = 3})},
@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path root = argv[1];
-    return writeSeeds(root / "archive", archiveSeeds()) && writeSeeds(root / "bmp", bmpSeeds()) ? 0
-                                                                                                : 1;
+    return writeCorpus(root / "archive", archiveInputs()) && writeCorpus(root / "bmp", bmpInputs())
+               ? 0
+               : 1;
 }

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <fstream>
 
-bool writeSeeds(const std::filesystem::path& folder, const std::vector<Seed>& seeds) {
+bool writeCorpus(const std::filesystem::path& folder, const std::vector<CorpusFile>& seeds) {
     std::filesystem::create_directories(folder);
-    for (const Seed& seed : seeds) {
+    for (const CorpusFile& seed : seeds) {
         std::ofstream out(folder / seed.name, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(seed.bytes.data()),
                   static_cast<std::streamsize>(seed.bytes.size()));

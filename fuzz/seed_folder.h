@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-struct Seed {
+struct CorpusFile {
     std::string name;
     std::vector<std::uint8_t> bytes;
 };
 
 // Writes each seed as a file named after it into folder, creating the folder. False, with a
 // message on standard error, when a file cannot be written.
-bool writeSeeds(const std::filesystem::path& folder, const std::vector<Seed>& seeds);
+bool writeCorpus(const std::filesystem::path& folder, const std::vector<CorpusFile>& seeds);

@@ -1,9 +1,5 @@
 #include "staged_output.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -11,21 +7,6 @@ namespace {
 
 // How many temporary names to try before giving up on a folder.
 constexpr int kNameAttempts = 100;
-
-bool writeFully(int descriptor, std::span<const std::uint8_t> bytes, off_t offset) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::pwrite(descriptor, bytes.data(), bytes.size(), offset);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
-        offset += written;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -44,39 +25,37 @@ StagedOutput::~StagedOutput() {
 bool StagedOutput::createTemporaryFile() {
     static unsigned attemptCounter = 0;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const int length =
-            std::snprintf(temporaryPath_, sizeof temporaryPath_, "%s.tessork-%ld-%u", destination_,
-                          static_cast<long>(::getpid()), attemptCounter++);
+        const int length = std::snprintf(temporaryPath_, sizeof temporaryPath_, "%s.tessork-%ld-%u",
+                                         destination_, processId(), attemptCounter++);
         if (length < 0 || static_cast<std::size_t>(length) >= sizeof temporaryPath_) {
             return false;
         }
-        descriptor_ = ::open(temporaryPath_, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor_ >= 0) {
-            return true;
-        }
-        if (errno != EEXIST) {
-            return false;
+        switch (openTemporaryFile()) {
+            case OpenResult::Opened:
+                return true;
+            case OpenResult::NameTaken:
+                continue;
+            case OpenResult::Failed:
+                return false;
         }
     }
     return false;
 }
 
 bool StagedOutput::append(std::span<const std::uint8_t> bytes) {
-    const off_t end = ::lseek(descriptor_, 0, SEEK_END);
-    return end >= 0 && writeFully(descriptor_, bytes, end);
+    const std::optional<std::uint64_t> end = fileEnd();
+    return end && writeAt(*end, bytes);
 }
 
 bool StagedOutput::overwriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
-    return writeFully(descriptor_, bytes, static_cast<off_t>(offset));
+    return writeAt(offset, bytes);
 }
 
 bool StagedOutput::commit() {
-    if (!isOpen() || ::fsync(descriptor_) != 0) {
+    if (!isOpen() || !flushToDisk()) {
         return false;
     }
-    const int descriptor = descriptor_;
-    descriptor_ = -1;
-    if (::close(descriptor) != 0 || std::rename(temporaryPath_, destination_) != 0) {
+    if (!closeFile() || !replaceDestination()) {
         std::remove(temporaryPath_);
         return false;
     }
@@ -87,7 +66,6 @@ void StagedOutput::discard() {
     if (!isOpen()) {
         return;
     }
-    ::close(descriptor_);
-    descriptor_ = -1;
+    closeFile();
     std::remove(temporaryPath_);
 }

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 class StagedOutput {
@@ -30,8 +31,20 @@ class StagedOutput {
     bool commit();
 
   private:
+    enum class OpenResult { Opened, NameTaken, Failed };
+
     bool createTemporaryFile();
     void discard();
+
+    // What each operating system does for the members above, in
+    // staged_output_posix.cpp and staged_output_win32.cpp.
+    static long processId();
+    OpenResult openTemporaryFile();
+    std::optional<std::uint64_t> fileEnd();
+    bool writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    bool flushToDisk();
+    bool closeFile();  // and forget the descriptor
+    bool replaceDestination();
 
     // Fixed buffers keep the packers free of allocations that could throw.
     char destination_[PATH_MAX] = {};

@@ -15,20 +15,35 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 
-namespace {
+long StagedOutput::processId() {
+    return static_cast<long>(::_getpid());
+}
 
-// How many temporary names to try before giving up on a folder.
-constexpr int kNameAttempts = 100;
+StagedOutput::OpenResult StagedOutput::openTemporaryFile() {
+    const int flags = _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT;
+    if (::_sopen_s(&descriptor_, temporaryPath_, flags, _SH_DENYNO, _S_IREAD | _S_IWRITE) == 0) {
+        return OpenResult::Opened;
+    }
+    descriptor_ = -1;
+    return errno == EEXIST ? OpenResult::NameTaken : OpenResult::Failed;
+}
 
-bool writeFully(int descriptor, std::span<const std::uint8_t> bytes, std::uint64_t offset) {
-    if (::_lseeki64(descriptor, static_cast<__int64>(offset), SEEK_SET) < 0) {
+std::optional<std::uint64_t> StagedOutput::fileEnd() {
+    const __int64 end = ::_lseeki64(descriptor_, 0, SEEK_END);
+    if (end < 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(end);
+}
+
+bool StagedOutput::writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    if (::_lseeki64(descriptor_, static_cast<__int64>(offset), SEEK_SET) < 0) {
         return false;
     }
     while (!bytes.empty()) {
         const auto wanted = static_cast<unsigned>(std::min<std::size_t>(bytes.size(), INT_MAX));
-        const int written = ::_write(descriptor, bytes.data(), wanted);
+        const int written = ::_write(descriptor_, bytes.data(), wanted);
         if (written <= 0) {
             return false;
         }
@@ -37,70 +52,17 @@ bool writeFully(int descriptor, std::span<const std::uint8_t> bytes, std::uint64
     return true;
 }
 
-}  // namespace
-
-StagedOutput::StagedOutput(const char* destination) {
-    if (destination == nullptr || std::strlen(destination) >= sizeof destination_) {
-        return;
-    }
-    std::strcpy(destination_, destination);
-    createTemporaryFile();
+bool StagedOutput::flushToDisk() {
+    return ::_commit(descriptor_) == 0;
 }
 
-StagedOutput::~StagedOutput() {
-    discard();
-}
-
-bool StagedOutput::createTemporaryFile() {
-    static unsigned attemptCounter = 0;
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const int length = std::snprintf(temporaryPath_, sizeof temporaryPath_, "%s.tessork-%d-%u",
-                                         destination_, ::_getpid(), attemptCounter++);
-        if (length < 0 || static_cast<std::size_t>(length) >= sizeof temporaryPath_) {
-            return false;
-        }
-        const int flags = _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT;
-        if (::_sopen_s(&descriptor_, temporaryPath_, flags, _SH_DENYNO, _S_IREAD | _S_IWRITE) ==
-            0) {
-            return true;
-        }
-        descriptor_ = -1;
-        if (errno != EEXIST) {
-            return false;
-        }
-    }
-    return false;
-}
-
-bool StagedOutput::append(std::span<const std::uint8_t> bytes) {
-    const __int64 end = ::_lseeki64(descriptor_, 0, SEEK_END);
-    return end >= 0 && writeFully(descriptor_, bytes, static_cast<std::uint64_t>(end));
-}
-
-bool StagedOutput::overwriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
-    return writeFully(descriptor_, bytes, offset);
-}
-
-bool StagedOutput::commit() {
-    if (!isOpen() || ::_commit(descriptor_) != 0) {
-        return false;
-    }
+bool StagedOutput::closeFile() {
     const int descriptor = descriptor_;
     descriptor_ = -1;
-    if (::_close(descriptor) != 0 ||
-        ::MoveFileExA(temporaryPath_, destination_,
-                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
-        std::remove(temporaryPath_);
-        return false;
-    }
-    return true;
+    return ::_close(descriptor) == 0;
 }
 
-void StagedOutput::discard() {
-    if (!isOpen()) {
-        return;
-    }
-    ::_close(descriptor_);
-    descriptor_ = -1;
-    std::remove(temporaryPath_);
+bool StagedOutput::replaceDestination() {
+    return ::MoveFileExA(temporaryPath_, destination_,
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }

@@ -7,33 +7,14 @@ data=$(realpath "$2")
 close_tool=$(realpath "$3")
 shots=$4
 mkdir -p "$shots"
+source "$(dirname "$(realpath "$0")")/xvfb_session.sh"
 
 work=$(mktemp -d)
-xvfb_pid=""
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-failures=0
-passes=0
-check() {  # check NAME CONDITION-STATUS
-    if [ "$2" -eq 0 ]; then
-        echo "ok: $1"
-        passes=$((passes + 1))
-    else
-        echo "FAILED: $1"
-        failures=$((failures + 1))
-    fi
-}
-
-start_display() {
-    exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-    xvfb_pid=$!
-    read -r -t 10 number <&3 || { echo "Xvfb did not start"; exit 1; }
-    export DISPLAY=":$number"
-}
 
 # start_game DIR: runs the game in DIR in the background; sets game_pid.
 start_game() {
@@ -42,48 +23,7 @@ start_game() {
     game_pid=$!
 }
 
-# wait_window PATTERN: prints the id of the first window whose name matches
-# the extended regular expression. Windows are listed by class: xdotool's
-# own name search does not read the UTF-8 names of SDL's message boxes.
-wait_window() {
-    local id
-    for _ in $(seq 100); do
-        for id in $(xdotool search --class '' 2>/dev/null); do
-            if xdotool getwindowname "$id" 2>/dev/null | grep -Eq "$1"; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
-# wait_exit: waits up to 10 s for the game; sets status (124 on time-out).
-wait_exit() {
-    for _ in $(seq 100); do
-        if ! kill -0 "$game_pid" 2>/dev/null; then
-            wait "$game_pid"
-            status=$?
-            return
-        fi
-        sleep 0.1
-    done
-    kill "$game_pid"
-    wait "$game_pid"
-    status=124
-}
-
 keys() { xdotool key --delay 120 "$@"; }
-
-shot() { import -window root -crop 800x600+0+0 "$shots/$1.png"; }
-
-# lit FILE: how many pixels of the 800 x 600 screenshot are not black.
-lit() {
-    convert "$1" -threshold 8% -format '%[fx:int(mean*w*h)]' info:
-}
-
-differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != "0" ]; }
 
 fresh_dir() {
     local dir="$work/$1"
@@ -165,5 +105,4 @@ status=$?
 [ "$status" -eq 0 ] && grep -q '注册窗口失败,程序错误.' "$dir/stderr"
 check "without a display the window message is written and the status is 0 (got $status)" $?
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+report

@@ -11,34 +11,18 @@ about_probe=$(realpath "$2")
 shots=$3
 here=$(dirname "$(realpath "$0")")
 mkdir -p "$shots"
+source "$here/../shell/xvfb_session.sh"
+# Wine gives its X windows UTF-8 names that xdotool reads by name.
+window_search=(--name '.')
+wait_tenths=150
 
 work=$(mktemp -d)
-xvfb_pid=""
 cleanup() {
     WINEPREFIX="$work/prefix" wineserver --kill 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-failures=0
-passes=0
-check() {  # check NAME CONDITION-STATUS
-    if [ "$2" -eq 0 ]; then
-        echo "ok: $1"
-        passes=$((passes + 1))
-    else
-        echo "FAILED: $1"
-        failures=$((failures + 1))
-    fi
-}
-
-start_display() {
-    exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-    xvfb_pid=$!
-    read -r -t 10 number <&3 || { echo "Xvfb did not start"; exit 1; }
-    export DISPLAY=":$number"
-}
 
 # start_game DIR [PROGRAM]: runs PROGRAM (Calvex.exe) in DIR in the
 # background; sets game_pid. Each run gets a fresh Wine server: an Enter
@@ -49,37 +33,6 @@ start_game() {
     wineserver --wait
     (cd "$1" && exec wine "${2:-Calvex.exe}" >"$1/stdout" 2>"$1/stderr") &
     game_pid=$!
-}
-
-# wait_window PATTERN: prints the id of the first window whose name matches
-# the extended regular expression; Wine gives X windows UTF-8 names.
-wait_window() {
-    local id
-    for _ in $(seq 150); do
-        for id in $(xdotool search --name '.' 2>/dev/null); do
-            if xdotool getwindowname "$id" 2>/dev/null | grep -Eq "$1"; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
-# wait_exit: waits up to 15 s for the game; sets status (124 on time-out).
-wait_exit() {
-    for _ in $(seq 150); do
-        if ! kill -0 "$game_pid" 2>/dev/null; then
-            wait "$game_pid"
-            status=$?
-            return
-        fi
-        sleep 0.1
-    done
-    kill "$game_pid"
-    wait "$game_pid"
-    status=124
 }
 
 keys() { xdotool key --delay 150 "$@"; }
@@ -93,15 +46,6 @@ dismiss() {
         xdotool key --window "$1" Return 2>/dev/null
     done
 }
-
-shot() { import -window root -crop 800x600+0+0 "$shots/$1.png"; }
-
-# lit FILE: how many pixels of the 800 x 600 screenshot are not black.
-lit() {
-    convert "$1" -threshold 8% -format '%[fx:int(mean*w*h)]' info:
-}
-
-differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != "0" ]; }
 
 # notice FILE: lit pixels where the sound-off notice stands, at the client
 # area's top left, below the title bar and inside the border Wine draws.
@@ -213,5 +157,4 @@ wait_exit
 [ "$status" -eq 1 ]
 check "closing the about box with Enter makes Tessork() answer 1 (got $status)" $?
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+report

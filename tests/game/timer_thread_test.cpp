@@ -45,11 +45,17 @@ struct FakeClock {
     }
 };
 
-TEST_F(TimerThread, OneSecondOfGameTimersOnAFakeClock) {
+// Runs the game timers on a fake clock until `span` has passed.
+FakeClock runGameTimersFor(milliseconds span) {
     FakeClock clock;
-    clock.limit = clock.now + milliseconds(1000);
+    clock.limit = clock.now + span;
     TickScheduler scheduler(gameTimers(), clock.now);
     runTimerLoop(scheduler, clock.seam());
+    return clock;
+}
+
+TEST_F(TimerThread, OneSecondOfGameTimersOnAFakeClock) {
+    runGameTimersFor(milliseconds(1000));
     // The menu is up: 100 spin steps, three blinks, no fall.
     EXPECT_NEAR(gameState.sceneSpin, 80.0f, 0.01f);
     EXPECT_EQ(gameState.menuBlink, (std::array<bool, 4>{true, true, true, true}));
@@ -59,21 +65,14 @@ TEST_F(TimerThread, OneSecondOfGameTimersOnAFakeClock) {
 
 TEST_F(TimerThread, PlayingAtLevelOneFallsOnceASecond) {
     gameState.menuVisible = false;
-    FakeClock clock;
-    clock.limit = clock.now + milliseconds(3500);
-    TickScheduler scheduler(gameTimers(), clock.now);
-    runTimerLoop(scheduler, clock.seam());
+    runGameTimersFor(milliseconds(3500));
     EXPECT_EQ(gameState.pieceRow, 4);
     EXPECT_EQ(gameState.sceneSpin, 0.0f);
 }
 
 TEST_F(TimerThread, NoTickRunsWhenQuitIsAlreadyRequested) {
     requestQuit();
-    FakeClock clock;
-    clock.limit = clock.now + milliseconds(1000);
-    TickScheduler scheduler(gameTimers(), clock.now);
-    runTimerLoop(scheduler, clock.seam());
-    EXPECT_EQ(clock.sleeps, 0);
+    EXPECT_EQ(runGameTimersFor(milliseconds(1000)).sleeps, 0);
     EXPECT_EQ(gameState.sceneSpin, 0.0f);
 }
 

@@ -72,7 +72,7 @@ bool openRenderer() {
     return platform::startWindowSystem() &&
            platform::createWindow("frame-bench", kClientWidth, kClientHeight) &&
            platform::createGlContext() && platform::makeGlContextCurrent() &&
-           (resizeScene(kClientWidth, kClientHeight), prepareRenderer());
+           (resizeScene(kClientWidth, kClientHeight), prepareRenderer("data.xq"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr std::string_view kTitle = "Blokrin";
+constexpr const char* kArchivePath = "data.xq";
 
 struct CreationStep {
     bool (*run)();
@@ -56,7 +57,7 @@ bool createGameWindow() {
     }
     platform::showWindow();
     resizeScene(kClientWidth, kClientHeight);
-    if (!prepareRenderer()) {
+    if (!prepareRenderer(kArchivePath)) {
         failAfterTeardown(messages::kCaptionWarning, messages::kRendererFailed);
         return false;
     }

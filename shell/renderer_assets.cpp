@@ -9,8 +9,6 @@ SoundBlobs soundBlobs;
 
 namespace {
 
-constexpr const char* kArchive = "data.xq";
-
 // In texture order; display list = index + 1.
 constexpr const char* kPictureNames[kPictureCount] = {
     "bk.jpg",  "t1.jpg",  "t2.jpg",  "t3.jpg",  "t4.jpg",  "t5.jpg",  "t6.jpg", "t7.jpg",
@@ -66,9 +64,9 @@ void uploadTexture(int index, const Image24& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
-bool loadPicture(int index) {
+bool loadPicture(const char* archivePath, int index) {
     Blob blob{};
-    if (ReadXQ(kArchive, kPictureNames[index], &blob) != TESSORK_XQ_FOUND) {
+    if (ReadXQ(archivePath, kPictureNames[index], &blob) != TESSORK_XQ_FOUND) {
         return false;
     }
     Image24 image{};
@@ -79,8 +77,8 @@ bool loadPicture(int index) {
     return true;
 }
 
-bool loadSound(const char* name, Blob& blob) {
-    return ReadXQ(kArchive, name, &blob) == TESSORK_XQ_FOUND;
+bool loadSound(const char* archivePath, const char* name, Blob& blob) {
+    return ReadXQ(archivePath, name, &blob) == TESSORK_XQ_FOUND;
 }
 
 void emitFace(const Corner (&face)[4]) {
@@ -113,14 +111,15 @@ void compileOutlineList() {
 
 }  // namespace
 
-bool loadAssets() {
+bool loadAssets(const char* archivePath) {
     for (int index = 0; index < kPictureCount; ++index) {
-        if (!loadPicture(index)) {
+        if (!loadPicture(archivePath, index)) {
             return false;
         }
     }
-    return loadSound("down.wav", soundBlobs.downSound) &&
-           loadSound("move.wav", soundBlobs.moveSound) && loadSound("s.wav", soundBlobs.menuSound);
+    return loadSound(archivePath, "down.wav", soundBlobs.downSound) &&
+           loadSound(archivePath, "move.wav", soundBlobs.moveSound) &&
+           loadSound(archivePath, "s.wav", soundBlobs.menuSound);
 }
 
 void buildDisplayLists() {
@@ -130,8 +129,8 @@ void buildDisplayLists() {
     compileOutlineList();
 }
 
-bool prepareRenderer() {
-    if (!loadAssets()) {
+bool prepareRenderer(const char* archivePath) {
+    if (!loadAssets(archivePath)) {
         return false;
     }
     buildDisplayLists();

@@ -26,10 +26,10 @@ extern SoundBlobs soundBlobs;
 
 // Loads every picture and sound, compiles the lists and sets the fixed
 // drawing state. Needs the current context; false when an asset is missing
-// or the archive is damaged.
-bool prepareRenderer();
+// or the archive at archivePath is damaged.
+bool prepareRenderer(const char* archivePath);
 
-bool loadAssets();
+bool loadAssets(const char* archivePath);
 void buildDisplayLists();
 
 // Releases the three sounds, in the order they were read.

@@ -84,14 +84,14 @@ class AssetArchive : public ::testing::Test {
 TEST_F(AssetArchive, APictureLargerThanTheStagingAreaIsUploadedWhole) {
     const SamplePicture big = gradientPicture(512, 512, 3);
     packArchive({{"bk.jpg", encodeJpeg(big, JpegRecipe{})}});
-    ASSERT_TRUE(prepareRenderer());
+    ASSERT_TRUE(prepareRenderer("data.xq"));
     EXPECT_EQ(textureWidth(0), 512);
     EXPECT_EQ(textureWidth(1), 128);
 }
 
 TEST_F(AssetArchive, APictureThatDoesNotDecodeBecomesAnEmptyTexture) {
     packArchive({{"t3.jpg", bytesOf("no picture at all")}});
-    ASSERT_TRUE(prepareRenderer());
+    ASSERT_TRUE(prepareRenderer("data.xq"));
     EXPECT_EQ(textureWidth(3), 0);
     EXPECT_EQ(textureWidth(4), 128) << "loading goes on after it";
 }
@@ -99,7 +99,7 @@ TEST_F(AssetArchive, APictureThatDoesNotDecodeBecomesAnEmptyTexture) {
 TEST_F(AssetArchive, AMissingSoundStopsTheStartAfterEveryPicture) {
     glDeleteLists(1, 31);
     packArchive({}, "s.wav");
-    EXPECT_FALSE(prepareRenderer());
+    EXPECT_FALSE(prepareRenderer("data.xq"));
     for (int index = 0; index < kPictureCount; ++index) {
         EXPECT_NE(textureIds[static_cast<std::size_t>(index)], 0u) << index;
     }
@@ -112,7 +112,7 @@ TEST_F(AssetArchive, AMissingSoundStopsTheStartAfterEveryPicture) {
 
 TEST_F(AssetArchive, AMissingWallPictureStopsTheStartAtOnce) {
     packArchive({}, "bk.jpg");
-    EXPECT_FALSE(prepareRenderer());
+    EXPECT_FALSE(prepareRenderer("data.xq"));
     EXPECT_EQ(textureIds[0], 0u);
     EXPECT_EQ(textureIds[1], 0u);
 }

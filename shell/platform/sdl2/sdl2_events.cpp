@@ -1,9 +1,11 @@
 // The SDL2 port's event pump and clock.
 #include <SDL.h>
 
+#include <deque>
 #include <optional>
 
 #include "shell/platform/platform.h"
+#include "shell/platform/sdl2/sdl2_gamepad.h"
 #include "shell/platform/sdl2/sdl2_keymap.h"
 
 namespace {
@@ -52,13 +54,35 @@ std::optional<platform::Event> translate(const SDL_Event& event) {
     }
 }
 
+// One gamepad event may press and release several controls at once.
+std::deque<platform::Event> padEvents;
+
+bool takePadEvent(platform::Event& event) {
+    if (padEvents.empty()) {
+        return false;
+    }
+    event = padEvents.front();
+    padEvents.pop_front();
+    return true;
+}
+
 }  // namespace
 
 namespace platform {
 
 bool pollEvent(Event& event) {
+    if (takePadEvent(event)) {
+        return true;
+    }
     SDL_Event raw;
     while (SDL_PollEvent(&raw) != 0) {
+        if (sdl2::isGamepadEvent(raw)) {
+            sdl2::translateGamepadEvent(raw, padEvents);
+            if (takePadEvent(event)) {
+                return true;
+            }
+            continue;
+        }
         if (const std::optional<Event> translated = translate(raw)) {
             event = *translated;
             return true;
@@ -74,6 +98,15 @@ void waitForEvent(std::uint64_t deadlineMicroseconds) {
     }
     const auto milliseconds = static_cast<int>((deadlineMicroseconds - now + 999) / 1000);
     SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+void openGamepads() {
+    sdl2::openGamepads();
+}
+
+void closeGamepads() {
+    padEvents.clear();
+    sdl2::closeGamepads();
 }
 
 std::uint64_t nowMicroseconds() {

@@ -4,12 +4,21 @@
 #include <windows.h>
 
 #include "shell/platform/platform.h"
+#include "shell/platform/win32/win32_gamepad.h"
 #include "shell/platform/win32/win32_window_proc.h"
+
+namespace {
+
+// XInput wakes nobody: with a pad connected, waiting stops this often to
+// read it.
+constexpr std::uint64_t kPadReadPeriod = 8000;
+
+}  // namespace
 
 namespace platform {
 
 bool pollEvent(Event& event) {
-    if (win32::takePendingEvent(event)) {
+    if (win32::takePendingEvent(event) || win32::takeGamepadEvent(event)) {
         return true;
     }
     MSG message;
@@ -35,6 +44,9 @@ void waitForEvent(std::uint64_t deadlineMicroseconds) {
     const std::uint64_t now = nowMicroseconds();
     if (now >= deadlineMicroseconds) {
         return;
+    }
+    if (win32::gamepadConnected() && deadlineMicroseconds - now > kPadReadPeriod) {
+        deadlineMicroseconds = now + kPadReadPeriod;
     }
     const auto milliseconds = static_cast<DWORD>((deadlineMicroseconds - now + 999) / 1000);
     // Paint is left out: the unvalidated window always has one to come.

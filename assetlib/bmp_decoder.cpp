@@ -6,138 +6,32 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 #include <span>
 
-namespace {
-
-// The file header (14 bytes) and the BITMAPINFOHEADER (40 bytes) before it.
-constexpr std::size_t kHeaderLength = 54;
-constexpr std::size_t kPixelOffsetField = 10;
-constexpr std::size_t kWidthField = 18;
-constexpr std::size_t kHeightField = 22;
-constexpr std::size_t kBitsPerPixelField = 28;
-constexpr std::size_t kCompressionField = 30;
-constexpr std::size_t kHorizontalResolutionField = 38;
-constexpr std::size_t kVerticalResolutionField = 42;
-constexpr std::size_t kBytesPerPixel = 3;
-constexpr std::uint64_t kMaxPixelBytes = INT32_MAX;
-
-std::uint32_t loadUnsigned32(std::span<const std::uint8_t> bmp, std::size_t offset) {
-    return static_cast<std::uint32_t>(bmp[offset]) |
-           static_cast<std::uint32_t>(bmp[offset + 1]) << 8 |
-           static_cast<std::uint32_t>(bmp[offset + 2]) << 16 |
-           static_cast<std::uint32_t>(bmp[offset + 3]) << 24;
-}
-
-std::int32_t loadSigned32(std::span<const std::uint8_t> bmp, std::size_t offset) {
-    return static_cast<std::int32_t>(loadUnsigned32(bmp, offset));
-}
-
-// Where the rows are in the data and how they come out.
-struct PixelArray {
-    std::uint64_t start;
-    std::uint64_t width;
-    std::uint64_t rowCount;
-    std::uint64_t rowStride;  // rows are padded to a multiple of 4 bytes
-    bool topDown;             // a negative height: the top row is stored first
-
-    std::uint64_t outputLength() const { return width * rowCount * kBytesPerPixel; }
-};
-
-int classify(std::span<const std::uint8_t> bmp) {
-    if (bmp.size() < 2) {
-        return TESSORK_BMP_MALFORMED;
-    }
-    if (bmp[0] != 'B' || bmp[1] != 'M') {
-        return TESSORK_BMP_NOT_BMP;
-    }
-    if (bmp.size() < kHeaderLength) {
-        return TESSORK_BMP_MALFORMED;
-    }
-    if (bmp[kBitsPerPixelField] != 24) {
-        return TESSORK_BMP_NOT_24_BIT;
-    }
-    if (loadUnsigned32(bmp, kCompressionField) != 0) {
-        return TESSORK_BMP_COMPRESSED;
-    }
-    return TESSORK_BMP_DONE;
-}
-
-// The pixel array the header announces, when it lies within the data and its
-// decoded size stays within kMaxPixelBytes.
-std::optional<PixelArray> locatePixels(std::span<const std::uint8_t> bmp) {
-    const std::int32_t width = loadSigned32(bmp, kWidthField);
-    const std::int32_t height = loadSigned32(bmp, kHeightField);
-    if (width < 0) {
-        return std::nullopt;
-    }
-    PixelArray pixels{};
-    pixels.start = loadUnsigned32(bmp, kPixelOffsetField);
-    pixels.width = static_cast<std::uint64_t>(width);
-    pixels.topDown = height < 0;
-    pixels.rowCount =
-        static_cast<std::uint64_t>(pixels.topDown ? -static_cast<std::int64_t>(height) : height);
-    pixels.rowStride = (pixels.width * kBytesPerPixel + 3) / 4 * 4;
-    // The lowest height has no positive counterpart in 32 bits.
-    if (pixels.rowCount > INT32_MAX || pixels.outputLength() > kMaxPixelBytes) {
-        return std::nullopt;
-    }
-    // The last row needs no padding after it.
-    const std::uint64_t stored = pixels.rowCount == 0 ? 0
-                                                      : (pixels.rowCount - 1) * pixels.rowStride +
-                                                            pixels.width * kBytesPerPixel;
-    if (pixels.start > bmp.size() || stored > bmp.size() - pixels.start) {
-        return std::nullopt;
-    }
-    return pixels;
-}
-
-// Copies the rows bottom row first, each pixel turned from blue, green, red
-// into red, green, blue.
-void copyRows(std::span<const std::uint8_t> bmp, const PixelArray& pixels, std::uint8_t* out) {
-    // Rows of no pixels take no bytes, so their count is not bounded by the
-    // data: walking them would cost time for nothing.
-    if (pixels.width == 0) {
-        return;
-    }
-    for (std::uint64_t row = 0; row < pixels.rowCount; ++row) {
-        const std::uint64_t storedRow = pixels.topDown ? pixels.rowCount - 1 - row : row;
-        const std::uint8_t* in = bmp.data() + pixels.start + storedRow * pixels.rowStride;
-        for (std::uint64_t x = 0; x < pixels.width; ++x, in += kBytesPerPixel) {
-            *out++ = in[2];
-            *out++ = in[1];
-            *out++ = in[0];
-        }
-    }
-}
-
-}  // namespace
+#include "bmp_layout.h"
 
 int BMP24bitXQ(const Blob* encoded, Image24* image) {
     if (encoded == nullptr || encoded->data == nullptr || image == nullptr) {
         return TESSORK_BMP_MALFORMED;
     }
     const std::span<const std::uint8_t> bmp(encoded->data, encoded->size);
-    if (const int kind = classify(bmp); kind != TESSORK_BMP_DONE) {
+    BmpHeader header{};
+    if (const int kind = readBmpHeader(bmp, header); kind != TESSORK_BMP_DONE) {
         return kind;
     }
-    const std::optional<PixelArray> pixels = locatePixels(bmp);
-    if (!pixels) {
-        return TESSORK_BMP_MALFORMED;
-    }
+    const BmpPixelArray& pixels = header.pixels;
     // One byte at least, so that an empty picture still gets a block to free.
     auto* out = static_cast<std::uint8_t*>(
-        std::malloc(static_cast<std::size_t>(std::max<std::uint64_t>(pixels->outputLength(), 1))));
+        std::malloc(static_cast<std::size_t>(std::max<std::uint64_t>(pixels.outputLength(), 1))));
     if (out == nullptr) {
         return TESSORK_BMP_OUT_OF_MEMORY;
     }
-    copyRows(bmp, *pixels, out);
-    image->pixelOffset = loadSigned32(bmp, kPixelOffsetField);
-    image->width = static_cast<std::int32_t>(pixels->width);
-    image->height = static_cast<std::int32_t>(pixels->rowCount);
-    image->aux1 = loadSigned32(bmp, kHorizontalResolutionField);
-    image->aux2 = loadSigned32(bmp, kVerticalResolutionField);
+    copyBmpRows(bmp, pixels, out);
+    image->pixelOffset = header.pixelOffset;
+    image->width = static_cast<std::int32_t>(pixels.width);
+    image->height = static_cast<std::int32_t>(pixels.rowCount);
+    image->aux1 = header.horizontalResolution;
+    image->aux2 = header.verticalResolution;
     image->pixels = out;
     return TESSORK_BMP_DONE;
 }

@@ -7,6 +7,8 @@
 // decodeGuarded. Every frame between the setjmp and a longjmp therefore holds only trivially
 // destructible objects: the canvas lives in the caller, the CMYK scratch row in libjpeg's pool.
 // Warnings (corrupt or truncated data) are not fatal: libjpeg fills what is missing and goes on.
+// The progress monitor, which libjpeg calls as it reads the input, ends a decode past
+// kMaxJpegScans scans the same way.
 #include "codec_formats.h"
 
 #include <algorithm>
@@ -38,11 +40,25 @@ struct JpegErrorTrap {
 struct JpegSession {
     jpeg_decompress_struct info;
     JpegErrorTrap trap;
+    jpeg_progress_mgr progress;
 };
 
 [[noreturn]] void leaveDecode(j_common_ptr info) {
     // info->err points at the manager, the first member of the trap.
     std::longjmp(reinterpret_cast<JpegErrorTrap*>(info->err)->jump, 1);
+}
+
+// libjpeg calls this before each step of reading the input, and a progressive picture's scans
+// are read one by one, all before the first row comes out.
+void limitScans(j_common_ptr info) {
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxJpegScans) {
+        leaveDecode(info);
+    }
+}
+
+void installScanLimit(JpegSession& session) {
+    session.progress.progress_monitor = limitScans;
+    session.info.progress = &session.progress;
 }
 
 void ignoreMessage(j_common_ptr, int) {}
@@ -131,6 +147,7 @@ bool decodeGuarded(JpegSession& session, std::span<const std::uint8_t> encoded,
         return false;
     }
     jpeg_create_decompress(&session.info);
+    installScanLimit(session);
     return readJpeg(encoded, session.info, canvas);
 }
 

@@ -1,6 +1,7 @@
 // The codec entry of the picture family: JPEG24bitXQ turns any picture the platform codec reads
-// (picture_codec.h) into an Image24, bottom row first. It has no failure result: a picture that
-// does not decode, or whose pixel array would exceed kMaxPixelBytes, leaves an empty image.
+// (picture_codec.h) into an Image24, bottom row first, and JPEG24bitCappedXQ does the same within
+// the caller's limits on the picture's size. Neither has a failure result: a picture that does
+// not decode, or whose size is over the limits, leaves an empty image.
 #include "tessork.h"
 
 #include <cstdlib>
@@ -39,17 +40,36 @@ void fillEmptyImage(Image24& image) {
     image.pixels = static_cast<unsigned char*>(std::malloc(1));
 }
 
+void decodeWithin(const Blob* encoded, Image24& image, PictureLimits limits) {
+    PictureCanvas canvas(limits);
+    if (decodePicture(bytesOf(encoded), canvas)) {
+        fillImage(image, canvas);
+    } else {
+        fillEmptyImage(image);
+    }
+}
+
+// A negative side admits nothing, as a side of 0 does.
+PictureLimits callerLimits(std::int32_t maxSide, std::uint32_t maxPixels) {
+    PictureLimits limits;
+    limits.maxSide = maxSide < 0 ? 0 : static_cast<std::uint32_t>(maxSide);
+    limits.maxPixels = maxPixels;
+    return limits;
+}
+
 }  // namespace
 
 int JPEG24bitXQ(const Blob* encoded, Image24* image) {
-    if (image == nullptr) {
-        return 1;
+    if (image != nullptr) {
+        decodeWithin(encoded, *image, PictureLimits{});
     }
-    PictureCanvas canvas;
-    if (decodePicture(bytesOf(encoded), canvas)) {
-        fillImage(*image, canvas);
-    } else {
-        fillEmptyImage(*image);
+    return 1;
+}
+
+int JPEG24bitCappedXQ(const Blob* encoded, Image24* image, std::int32_t maxSide,
+                      std::uint32_t maxPixels) {
+    if (image != nullptr) {
+        decodeWithin(encoded, *image, callerLimits(maxSide, maxPixels));
     }
     return 1;
 }

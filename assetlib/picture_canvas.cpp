@@ -1,15 +1,16 @@
 #include "picture_canvas.h"
 
+#include <algorithm>
 #include <cstdlib>
 
-bool fitsPixelLimit(std::uint32_t width, std::uint32_t height) {
-    if (width == 0 || height == 0) {
+bool PictureLimits::admits(std::uint32_t width, std::uint32_t height) const {
+    if (width == 0 || height == 0 || width > maxSide || height > maxSide) {
         return false;
     }
     // Two 32-bit factors cannot overflow 64 bits; comparing the pixel count, not the bytes,
     // keeps the factor 3 out of the product.
     const std::uint64_t pixelCount = std::uint64_t{width} * height;
-    return pixelCount <= kMaxPixelBytes / kBytesPerPixel;
+    return pixelCount <= std::min<std::uint64_t>(maxPixels, kMaxPixelBytes / kBytesPerPixel);
 }
 
 PictureCanvas::~PictureCanvas() {
@@ -17,7 +18,7 @@ PictureCanvas::~PictureCanvas() {
 }
 
 bool PictureCanvas::reserve(std::uint32_t width, std::uint32_t height) {
-    if (pixels_ != nullptr || !fitsPixelLimit(width, height)) {
+    if (pixels_ != nullptr || !admits(width, height)) {
         return false;
     }
     const std::size_t byteCount = std::size_t{width} * height * kBytesPerPixel;

@@ -13,19 +13,34 @@ inline constexpr std::size_t kMaxPixelBytes = std::size_t{1} << 30;
 
 inline constexpr std::size_t kBytesPerPixel = 3;
 
-// True when a picture of width x height pixels is not empty and its array fits kMaxPixelBytes.
-bool fitsPixelLimit(std::uint32_t width, std::uint32_t height);
+// The largest picture one decode admits: no side over maxSide pixels and no more than maxPixels
+// pixels. A caller that needs less than the library's limit lowers them; the library's limit,
+// kMaxPixelBytes, holds whatever they say.
+struct PictureLimits {
+    std::uint32_t maxSide = UINT32_MAX;
+    std::uint64_t maxPixels = kMaxPixelBytes / kBytesPerPixel;
+
+    // True when a picture of width x height pixels is not empty and within every limit.
+    bool admits(std::uint32_t width, std::uint32_t height) const;
+};
 
 class PictureCanvas {
   public:
     PictureCanvas() = default;
+    explicit PictureCanvas(PictureLimits limits) : limits_(limits) {}
     ~PictureCanvas();
     PictureCanvas(const PictureCanvas&) = delete;
     PictureCanvas& operator=(const PictureCanvas&) = delete;
 
     // Allocates the array for width x height pixels, once. False, with nothing allocated, when
-    // the size fails fitsPixelLimit or the memory cannot be had.
+    // the limits do not admit the size or the memory cannot be had.
     bool reserve(std::uint32_t width, std::uint32_t height);
+
+    // Whether reserve would take a picture of this size, for a codec that learns the size
+    // before it decodes but must decode before it can reserve.
+    bool admits(std::uint32_t width, std::uint32_t height) const {
+        return limits_.admits(width, height);
+    }
 
     // Row y of the picture counted from its top: width x 3 bytes. Only after reserve succeeded.
     std::uint8_t* row(std::uint32_t y) {
@@ -40,6 +55,7 @@ class PictureCanvas {
     std::uint8_t* release();
 
   private:
+    PictureLimits limits_;
     std::uint8_t* pixels_ = nullptr;
     std::uint32_t width_ = 0;
     std::uint32_t height_ = 0;

@@ -14,6 +14,8 @@ class ReadOnlyFile {
   public:
     // Opens path for reading; on Linux every open is shared, so handles that
     // others hold on the same file, for reading or writing, are no obstacle.
+    // Only a regular file is opened: a FIFO, a device or a folder is not
+    // (isOpen is false), and the open never waits for a writer or a device.
     explicit ReadOnlyFile(const char* path);
     ~ReadOnlyFile();
     ReadOnlyFile(const ReadOnlyFile&) = delete;

@@ -7,11 +7,36 @@
 
 #include <cerrno>
 
+namespace {
+
+bool isRegularFile(int descriptor) {
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool clearNonBlocking(int descriptor) {
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    return flags >= 0 && ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
+}  // namespace
+
+// Opening a FIFO for reading waits for a writer, and a device may wait as well: the open does
+// not block, the type is checked on the descriptor itself (no window for a swap between a stat
+// of the path and the open), and only a regular file is kept, in blocking mode.
 ReadOnlyFile::ReadOnlyFile(const char* path) {
     if (path == nullptr) {
         return;
     }
-    descriptor_ = ::open(path, O_RDONLY | O_CLOEXEC);
+    const int descriptor = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        return;
+    }
+    if (!isRegularFile(descriptor) || !clearNonBlocking(descriptor)) {
+        ::close(descriptor);
+        return;
+    }
+    descriptor_ = descriptor;
 }
 
 ReadOnlyFile::~ReadOnlyFile() {

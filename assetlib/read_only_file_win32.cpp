@@ -2,7 +2,7 @@
 // and deletion, so handles others hold on the file are no obstacle and the
 // file may even be replaced while it is read (PackXQ may seal a file over
 // itself), then read through the C runtime's low-level file in binary mode,
-// so no byte is translated.
+// so no byte is translated. Only files on a disk are opened.
 #include "read_only_file.h"
 
 #include <windows.h>
@@ -23,6 +23,11 @@ ReadOnlyFile::ReadOnlyFile(const char* path) {
         ::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    // A named pipe, a console or a device is not a file to read: a read of one may wait forever.
+    if (::GetFileType(handle) != FILE_TYPE_DISK) {
+        ::CloseHandle(handle);
         return;
     }
     descriptor_ = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);

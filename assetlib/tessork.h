@@ -145,7 +145,9 @@ enum {
  * The tests run in this order: "BM" signature (TESSORK_BMP_NOT_BMP), 24 bits
  * per pixel (TESSORK_BMP_NOT_24_BIT), no compression (TESSORK_BMP_COMPRESSED),
  * then the sizes (TESSORK_BMP_MALFORMED): the data must hold the 54-byte
- * header and every row the header announces, the width must not be negative,
+ * header and every row the header announces, the pixel offset must point past
+ * both headers (the 14-byte file header and the info header, whose length it
+ * gives, at least 40 bytes), the width must not be negative,
  * the height not INT32_MIN, and width * height * 3 must not exceed INT32_MAX.
  * Data of fewer than 2 bytes and null arguments are TESSORK_BMP_MALFORMED
  * too. Rows are read with their 4-byte alignment. A top-down BMP (negative
@@ -170,9 +172,19 @@ TESSORK_API int BMP24bitXQ(const Blob* encoded, Image24* image);
  * reads (JPEG, PNG, GIF, BMP, TIFF and more), with the same results. */
 TESSORK_API int JPEG24bitXQ(const Blob* encoded, Image24* image);
 
-/* Free24BMP: releases image->pixels, which BMP24bitXQ or JPEG24bitXQ
- * allocated. The fields of image are left as they were. Call it once for each
- * Image24 that a decoder filled. */
+/* JPEG24bitCappedXQ: as JPEG24bitXQ, for a caller that needs pictures of a
+ * bounded size: a picture wider or higher than maxSide pixels, or of more
+ * than maxPixels pixels (width * height), is refused as data that does not
+ * decode is (width and height 0, an empty but releasable pixels block), and
+ * it is refused from its header, before its pixels are allocated or decoded.
+ * The 1 GiB limit of JPEG24bitXQ applies as well. A maxSide of 0 or less, or
+ * a maxPixels of 0, refuses every picture. Always returns 1. */
+TESSORK_API int JPEG24bitCappedXQ(const Blob* encoded, Image24* image, int32_t maxSide,
+                                  uint32_t maxPixels);
+
+/* Free24BMP: releases image->pixels, which BMP24bitXQ, JPEG24bitXQ or
+ * JPEG24bitCappedXQ allocated. The fields of image are left as they were.
+ * Call it once for each Image24 that a decoder filled. */
 TESSORK_API void Free24BMP(Image24* image);
 
 /* ---- About box ------------------------------------------------------------ */

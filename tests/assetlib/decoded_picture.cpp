@@ -3,11 +3,24 @@
 #include <cstdlib>
 #include <sstream>
 
+namespace {
+
+// The library reads the bytes only; Blob's pointer is not const because ReadXQ fills it.
+Blob blobOf(const Bytes& encoded) {
+    return {const_cast<unsigned char*>(encoded.data()), static_cast<std::uint32_t>(encoded.size())};
+}
+
+}  // namespace
+
 DecodedPicture::DecodedPicture(const Bytes& encoded) {
-    // The library reads the bytes only; Blob's pointer is not const because ReadXQ fills it.
-    Blob blob{const_cast<unsigned char*>(encoded.data()),
-              static_cast<std::uint32_t>(encoded.size())};
+    const Blob blob = blobOf(encoded);
     result_ = JPEG24bitXQ(&blob, &image_);
+}
+
+DecodedPicture::DecodedPicture(const Bytes& encoded, std::int32_t maxSide,
+                               std::uint32_t maxPixels) {
+    const Blob blob = blobOf(encoded);
+    result_ = JPEG24bitCappedXQ(&blob, &image_, maxSide, maxPixels);
 }
 
 DecodedPicture::~DecodedPicture() {

@@ -1,5 +1,5 @@
-// What JPEG24bitXQ made of some bytes, held for the length of a test and released with
-// Free24BMP, with the comparisons the decoding tests make.
+// What JPEG24bitXQ, or JPEG24bitCappedXQ, made of some bytes, held for the length of a test and
+// released with Free24BMP, with the comparisons the decoding tests make.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,8 @@
 class DecodedPicture {
   public:
     explicit DecodedPicture(const Bytes& encoded);
+    // Through JPEG24bitCappedXQ with these limits.
+    DecodedPicture(const Bytes& encoded, std::int32_t maxSide, std::uint32_t maxPixels);
     ~DecodedPicture();
     DecodedPicture(const DecodedPicture&) = delete;
     DecodedPicture& operator=(const DecodedPicture&) = delete;

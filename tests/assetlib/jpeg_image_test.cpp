@@ -168,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UndecodableCase{"GifWithoutFrame", gifWithoutFrame()},
                     UndecodableCase{"BmpCutInsideItsHeader", prefix(makeBmp({}), 30)},
                     UndecodableCase{"BmpWithoutPixels", makeBmp({0, 0})},
-                    UndecodableCase{"BmpOf32Bits", makeBmp({4, 2, 54, 32})}),
+                    UndecodableCase{"BmpOf32Bits", makeBmp({4, 2, 54, 32})},
+                    UndecodableCase{"BmpWithPixelsInsideItsHeaders", makeBmp({4, 2, 40})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JpegImage, NoBlobGivesAnEmptyImage) {
@@ -208,15 +209,6 @@ Bytes smallJpeg(bool progressive) {
     return encodeJpeg(gradientPicture(16, 16, 3), recipe);
 }
 
-Bytes gifWithScreen(int width, int height) {
-    return encodeGif({width,
-                      height,
-                      0,
-                      {{0, 0, 0}, {255, 255, 255}},
-                      false,
-                      {GifFrame{0, 0, 1, 1, false, {}, {1}}}});
-}
-
 // 16384 x 21846 x 3 bytes are 32 KiB over 1 GiB.
 INSTANTIATE_TEST_SUITE_P(
     OverTheSizeLimit, Undecodable,
@@ -228,5 +220,11 @@ INSTANTIATE_TEST_SUITE_P(
                         withAnnouncedSize(smallJpeg(true), 10000, 10000)},
         UndecodableCase{"GifOfLargestScreen", gifWithScreen(65535, 65535)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A few bytes each, every scan costs the decoder a pass over the picture.
+INSTANTIATE_TEST_SUITE_P(OverTheScanLimit, Undecodable,
+                         testing::Values(UndecodableCase{"ProgressiveJpegOfThousandsOfScans",
+                                                         withEmptyScans(smallJpeg(true), 5000)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

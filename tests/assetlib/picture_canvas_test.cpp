@@ -1,4 +1,5 @@
-// The size limit every picture codec checks before it allocates: 1 GiB of pixels.
+// The size limits every picture codec checks before it allocates: 1 GiB of pixels, and the
+// lower limits a caller may set.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,7 +22,7 @@ std::string nameOf(const testing::TestParamInfo<SizeCase>& info) {
 class PixelLimit : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(PixelLimit, AdmitsOnlyPicturesUpTo1GiB) {
-    EXPECT_EQ(fitsPixelLimit(GetParam().width, GetParam().height), GetParam().fits);
+    EXPECT_EQ(PictureLimits{}.admits(GetParam().width, GetParam().height), GetParam().fits);
 }
 
 // 1 GiB holds 357913941 pixels (357913941 x 3 = 2^30 - 1 bytes).
@@ -34,6 +35,49 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PixelLimit,
                                          SizeCase{65535, 65535, false},
                                          SizeCase{0xFFFFFFFF, 0xFFFFFFFF, false}),
                          nameOf);
+
+struct LimitedCase {
+    PictureLimits limits;
+    SizeCase size;
+};
+
+void PrintTo(const LimitedCase& limited, std::ostream* out) {
+    *out << limited.size.width << "x" << limited.size.height << " within side "
+         << limited.limits.maxSide << ", " << limited.limits.maxPixels << " pixels";
+}
+
+class CallerLimit : public testing::TestWithParam<LimitedCase> {};
+
+TEST_P(CallerLimit, AdmitsOnlyPicturesWithinEveryLimit) {
+    const LimitedCase& limited = GetParam();
+    EXPECT_EQ(limited.limits.admits(limited.size.width, limited.size.height), limited.size.fits);
+}
+
+TEST_P(CallerLimit, ACanvasRefusesWhatItsLimitsDoNotAdmitWithoutAllocating) {
+    const LimitedCase& limited = GetParam();
+    PictureCanvas canvas(limited.limits);
+    EXPECT_EQ(canvas.admits(limited.size.width, limited.size.height), limited.size.fits);
+    // Only the small sizes are reserved for real.
+    if (!limited.size.fits) {
+        EXPECT_FALSE(canvas.reserve(limited.size.width, limited.size.height));
+        EXPECT_EQ(canvas.release(), nullptr);
+    }
+}
+
+constexpr PictureLimits kSide64Pixels2048{64, 2048};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, CallerLimit,
+    testing::Values(LimitedCase{kSide64Pixels2048, {32, 64, true}},
+                    LimitedCase{kSide64Pixels2048, {64, 32, true}},
+                    LimitedCase{kSide64Pixels2048, {65, 1, false}},
+                    LimitedCase{kSide64Pixels2048, {1, 65, false}},
+                    LimitedCase{kSide64Pixels2048, {64, 33, false}},
+                    LimitedCase{kSide64Pixels2048, {0, 1, false}},
+                    LimitedCase{{0, 100}, {1, 1, false}}, LimitedCase{{100, 0}, {1, 1, false}},
+                    // A caller's limit above the library's does not lift it.
+                    LimitedCase{{UINT32_MAX, UINT64_MAX}, {16384, 21846, false}},
+                    LimitedCase{{UINT32_MAX, UINT64_MAX}, {357913941, 1, true}}));
 
 TEST(PictureCanvas, RowsRunFromTheBottomOfTheArray) {
     PictureCanvas canvas;

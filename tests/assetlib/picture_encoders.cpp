@@ -105,6 +105,71 @@ Bytes encodeJpeg(const SamplePicture& picture, const JpegRecipe& recipe) {
 
 namespace {
 
+constexpr std::uint8_t kMarker = 0xFF;
+constexpr std::uint8_t kStartOfProgressiveFrame = 0xC2;
+constexpr std::uint8_t kStartOfScan = 0xDA;
+constexpr std::uint8_t kEndOfImage = 0xD9;
+
+bool isRestartMarker(std::uint8_t code) {
+    return code >= 0xD0 && code <= 0xD7;
+}
+
+// The offset of the next marker after the entropy-coded data that starts at offset: data bytes
+// 0xFF are followed by a stuffed 0, and restart markers belong to the data.
+std::size_t endOfScanData(const Bytes& jpeg, std::size_t offset) {
+    while (offset + 1 < jpeg.size() && !(jpeg[offset] == kMarker && jpeg[offset + 1] != 0 &&
+                                         !isRestartMarker(jpeg[offset + 1]))) {
+        ++offset;
+    }
+    return offset;
+}
+
+// Calls visit(code, offset) for every marker segment of jpeg, in order, up to the end of image.
+template <typename Visit>
+void forEachMarker(const Bytes& jpeg, Visit visit) {
+    std::size_t offset = 2;
+    while (offset + 3 < jpeg.size() && jpeg[offset] == kMarker && jpeg[offset + 1] != kEndOfImage) {
+        const std::uint8_t code = jpeg[offset + 1];
+        visit(code, offset);
+        const std::size_t length = std::size_t{jpeg[offset + 2]} << 8 | jpeg[offset + 3];
+        offset += 2 + length;
+        if (code == kStartOfScan) {
+            offset = endOfScanData(jpeg, offset);
+        }
+    }
+}
+
+}  // namespace
+
+std::size_t scanCountOf(const Bytes& jpeg) {
+    std::size_t scans = 0;
+    forEachMarker(jpeg, [&](std::uint8_t code, std::size_t) { scans += code == kStartOfScan; });
+    return scans;
+}
+
+Bytes withEmptyScans(const Bytes& progressiveJpeg, std::size_t extraScans) {
+    std::uint8_t firstComponent = 0;
+    forEachMarker(progressiveJpeg, [&](std::uint8_t code, std::size_t offset) {
+        if (code == kStartOfProgressiveFrame) {
+            // Length, precision, height, width, component count, then the first component's id.
+            firstComponent = progressiveJpeg.at(offset + 10);
+        }
+    });
+    if (firstComponent == 0) {
+        throw std::invalid_argument("not a progressive JPEG");
+    }
+    // One component, AC table 0, coefficients 1 to 63, no successive approximation.
+    const Bytes emptyScan{kMarker, kStartOfScan, 0, 8, 1, firstComponent, 0x00, 1, 63, 0x00};
+    Bytes jpeg(progressiveJpeg.begin(), progressiveJpeg.end() - 2);
+    for (std::size_t i = 0; i < extraScans; ++i) {
+        jpeg.insert(jpeg.end(), emptyScan.begin(), emptyScan.end());
+    }
+    jpeg.insert(jpeg.end(), {kMarker, kEndOfImage});
+    return jpeg;
+}
+
+namespace {
+
 int channelsOf(int colourType) {
     switch (colourType) {
         case PNG_COLOR_TYPE_GRAY:
@@ -275,4 +340,13 @@ Bytes encodeGif(const GifRecipe& recipe) {
     }
     check(EGifCloseFile(gif, &error));
     return encoded;
+}
+
+Bytes gifWithScreen(int width, int height) {
+    return encodeGif({width,
+                      height,
+                      0,
+                      {{0, 0, 0}, {255, 255, 255}},
+                      false,
+                      {GifFrame{0, 0, 1, 1, false, {}, {1}}}});
 }

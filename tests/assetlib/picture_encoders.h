@@ -49,6 +49,14 @@ struct JpegRecipe {
 // picture has 1 (grey), 3 (RGB) or 4 (CMYK) 8-bit channels.
 Bytes encodeJpeg(const SamplePicture& picture, const JpegRecipe& recipe);
 
+// The number of scans in a JPEG: its start-of-scan markers.
+std::size_t scanCountOf(const Bytes& jpeg);
+
+// The progressive JPEG with extraScans more scans before its end, each a header without data
+// that names the first AC band of the first component once more: a few bytes each, which the
+// decoder reads as a corrupt but harmless scan, and for each of which it passes over the picture.
+Bytes withEmptyScans(const Bytes& progressiveJpeg, std::size_t extraScans);
+
 struct PngRecipe {
     int colourType = PNG_COLOR_TYPE_RGB;
     int bitDepth = 8;
@@ -81,3 +89,7 @@ struct GifRecipe {
 };
 
 Bytes encodeGif(const GifRecipe& recipe);
+
+// A GIF whose screen of width x height pixels, black, holds one white pixel at its top left: a
+// few dozen bytes, whatever the size.
+Bytes gifWithScreen(int width, int height);

@@ -1,61 +1,24 @@
-// Calvex: start-up, the main loop and the end of the program.
-#include <GL/gl.h>
+// Calvex: the command line, then one run of the game.
+#include <cstdio>
 
-#include "game/game_state.h"
-#include "game/keyboard.h"
-#include "game/piece_lifecycle.h"
-#include "game/sound_effects.h"
-#include "game/timer_thread.h"
-#include "shell/game_window.h"
-#include "shell/platform/platform.h"
-#include "shell/renderer_assets.h"
-#include "shell/text_overlay.h"
-#include "shell/window_proc.h"
+#include "shell/calvex_run.h"
+#include "shell/command_line.h"
+#include "shell/exit_status.h"
 
-namespace {
-
-void playThroughPlatform(const SoundClip& clip) {
-    platform::playSound(clip.data, clip.size);
-}
-
-void resetColourToWhite() {
-    glColor3f(1.0f, 1.0f, 1.0f);
-}
-
-SoundClip clipOf(const Blob& blob) {
-    return {blob.data, blob.size};
-}
-
-void connectGameToShell() {
-    downSound = clipOf(soundBlobs.downSound);
-    moveSound = clipOf(soundBlobs.moveSound);
-    menuSound = clipOf(soundBlobs.menuSound);
-    platform::openSoundPlayer();
-    setEffectPlayer(playThroughPlatform);
-    setColourResetHook(resetColourToWhite);
-}
-
-// No tick may run and no sound may play once the sounds are freed.
-void stopTimersAndSound() {
-    stopTimerThread();
-    setEffectPlayer(nullptr);
-    platform::closeSoundPlayer();
-}
-
-}  // namespace
-
-int main() {
-    createTextFont();
-    initGameState();
-    newGame();
-    if (!createGameWindow()) {
-        return 0;
+int main(int argc, char** argv) {
+    const CommandLine commandLine = parseCommandLine(argc - 1, argv + 1);
+    switch (commandLine.action) {
+        case CommandLine::Action::ShowHelp:
+            std::fputs(usageText().c_str(), stdout);
+            return kExitQuit;
+        case CommandLine::Action::ShowVersion:
+            std::fputs(versionText().c_str(), stdout);
+            return kExitQuit;
+        case CommandLine::Action::Refuse:
+            std::fprintf(stderr, "calvex: %s\n%s", commandLine.error.c_str(), usageText().c_str());
+            return kExitBadCommandLine;
+        case CommandLine::Action::Play:
+            break;
     }
-    connectGameToShell();
-    startTimerThread();
-    const int status = runMainLoop();
-    stopTimersAndSound();
-    freeSounds();
-    destroyGameWindow();
-    return status;
+    return runCalvex(commandLine.options);
 }

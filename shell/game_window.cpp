@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::string_view kTitle = "Blokrin";
-constexpr const char* kArchivePath = "data.xq";
 
 struct CreationStep {
     bool (*run)();
@@ -44,7 +43,7 @@ void failAfterTeardown(std::string_view caption, std::string_view text) {
 
 }  // namespace
 
-bool createGameWindow() {
+bool createGameWindow(const char* archivePath) {
     if (!platform::startWindowSystem()) {
         reportProblem(messages::kRegisterFailed);
         return false;
@@ -57,7 +56,7 @@ bool createGameWindow() {
     }
     platform::showWindow();
     resizeScene(kClientWidth, kClientHeight);
-    if (!prepareRenderer(kArchivePath)) {
+    if (archivePath == nullptr || !prepareRenderer(archivePath)) {
         failAfterTeardown(messages::kCaptionWarning, messages::kRendererFailed);
         return false;
     }

@@ -8,13 +8,6 @@
 
 namespace {
 
-// The status an event leaves when it is the last one the loop takes.
-int statusOf(const platform::Event& event) {
-    const bool isKey =
-        event.type == platform::EventType::KeyDown || event.type == platform::EventType::KeyUp;
-    return isKey ? event.virtualKey : 0;
-}
-
 // Without a synchronised swap, frames are paced to the display's refresh
 // rate; with one, the swap itself has already waited and no frame waits.
 std::uint64_t framePeriodMicroseconds() {
@@ -45,18 +38,18 @@ void windowProc(const platform::Event& event) {
             onKeyUp(event.virtualKey);
             break;
         case EventType::Quit:
+        case EventType::PadDown:
+        case EventType::PadUp:
             break;
     }
 }
 
-int runMainLoop() {
+void runMainLoop() {
     const std::uint64_t period = framePeriodMicroseconds();
     std::uint64_t nextFrame = platform::nowMicroseconds();
-    int status = 0;
     while (!gameState.quitRequested) {
         platform::Event event;
         if (platform::pollEvent(event)) {
-            status = statusOf(event);
             if (event.type == platform::EventType::Quit) {
                 requestQuit();
             }
@@ -72,5 +65,4 @@ int runMainLoop() {
         drawFrame();
         platform::swapBuffers();
     }
-    return status;
 }

@@ -7,7 +7,5 @@
 // Hands one event to its handler: size, focus, close and keys.
 void windowProc(const platform::Event& event);
 
-// Takes events and draws frames until quitRequested is set. Answers the
-// exit status: the key code of the key event that ended the loop (13 for
-// Enter on Exit), 0 when a close or quit event ended it.
-int runMainLoop();
+// Takes events and draws frames until quitRequested is set.
+void runMainLoop();

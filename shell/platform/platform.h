@@ -8,14 +8,26 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
 
+// ---- Program ------------------------------------------------------------------
+
+// The folder that holds the running program, as a path the file functions
+// take; empty when it cannot be found.
+std::string programFolder();
+
 // ---- Window and OpenGL context ---------------------------------------------
 
-// Makes windows possible at all (the window system connection, the class).
+// Reaches the display that windows show on. Where there is none, answers
+// false with `problem` saying why, naming what was looked at (the
+// environment variables that name a display).
+bool connectDisplay(std::string& problem);
+// Makes windows possible at all (the class); stopWindowSystem also lets go
+// of the display.
 bool startWindowSystem();
 // Creates the hidden, fixed-size window at the screen's top left, with the
 // given client size in pixels and a UTF-8 title.

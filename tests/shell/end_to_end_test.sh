@@ -1,11 +1,12 @@
 #!/bin/bash
 # The real program under Xvfb, driven through XTEST with xdotool.
-# Usage: end_to_end_test.sh CALVEX DATA_XQ CLOSE_TOOL SCREENSHOT_DIR
+# Usage: end_to_end_test.sh CALVEX DATA_XQ CLOSE_TOOL SCREENSHOT_DIR VERSION
 set -u
 calvex=$(realpath "$1")
 data=$(realpath "$2")
 close_tool=$(realpath "$3")
 shots=$4
+version=$5
 mkdir -p "$shots"
 source "$(dirname "$(realpath "$0")")/xvfb_session.sh"
 
@@ -16,10 +17,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# start_game DIR: runs the game in DIR in the background; sets game_pid.
+# start_game DIR [ARGUMENTS...]: runs the game in DIR in the background with
+# the arguments; sets game_pid. The program is $program, which a case may
+# point at a copy elsewhere.
+program=$calvex
 start_game() {
-    (cd "$1" && exec env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=disk \
-        SDL_DISKAUDIOFILE="$1/audio.raw" "$calvex" >"$1/stdout" 2>"$1/stderr") &
+    local dir=$1
+    shift
+    (cd "$dir" && exec env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=disk \
+        SDL_DISKAUDIOFILE="$dir/audio.raw" "$program" "$@" >"$dir/stdout" 2>"$dir/stderr") &
     game_pid=$!
 }
 
@@ -32,6 +38,23 @@ fresh_dir() {
     echo "$dir"
 }
 
+# sound_since OFFSET FILE: whether the disk audio output has more than 1000
+# bytes that are not silence beyond OFFSET.
+sound_since() {
+    [ "$(tail -c +$(($1 + 1)) "$2" 2>/dev/null | tr -d '\000' | wc -c)" -gt 1000 ]
+}
+
+# The menu starts a game and plays at once (the window finds its data), then
+# the game ends with Exit in the menu; ARGUMENTS for the game.
+starts_and_exits() {
+    start_game "$@"
+    wait_window '^Blokrin$' >/dev/null && wait_screen "$(basename "$1")" shows_menu
+    local shown=$?
+    keys Down Down Down Return
+    wait_exit
+    [ "$shown" -eq 0 ] && [ "$status" -eq 0 ]
+}
+
 start_display
 
 # The menu, play, help and the picture panel; then Exit with Enter.
@@ -39,53 +62,72 @@ dir=$(fresh_dir play "$data")
 start_game "$dir"
 window=$(wait_window '^Blokrin$')
 check "the window appears" $?
-sleep 1
-shot menu
-[ "$(lit "$shots/menu.png")" -gt 20000 ]
-check "the menu scene is drawn within a second" $?
+wait_screen menu shows_menu
+check "the menu scene is drawn" $?
 before=$(stat -c %s "$dir/audio.raw" 2>/dev/null || echo 0)
 keys Down
-sleep 0.5
-[ "$(tail -c +$((before + 1)) "$dir/audio.raw" | tr -d '\000' | wc -c)" -gt 1000 ]
+wait_until sound_since "$before" "$dir/audio.raw"
 check "moving the highlight plays the menu sound" $?
 keys Down Return
-sleep 0.8
-shot help
+wait_screen help shows_help
+check "Down, Down, Enter open the help screen" $?
 keys Escape
-sleep 1.2
-shot play1
-sleep 1.2
-shot play2
-differs "$shots/play1.png" "$shots/play2.png"
-check "Escape starts play and the piece falls" $?
+wait_screen play1 shows_play
+check "Escape starts play" $?
+wait_screen play2 shows_play_after "$shots/play1.png"
+check "the piece falls" $?
 xdotool keydown q keydown x
-sleep 0.5
-shot panel
+wait_screen panel shows_panel
+check "Q held with X shows the picture panel" $?
 xdotool keyup x keyup q
-differs "$shots/help.png" "$shots/play1.png"
-check "the help screen differs from the board" $?
-differs "$shots/panel.png" "$shots/play2.png"
-check "the picture panel replaces the board" $?
+wait_screen board shows_play
+check "letting go of X and Q brings the board back" $?
+! shows_sound_off "$shots/board.png"
+check "no sound-off notice while the sound is on" $?
+keys m
+wait_screen sound_off shows_sound_off
+check "M turns the sound off and shows the notice" $?
 keys Escape Down Down Down Return
 wait_exit
-[ "$status" -eq 13 ]
-check "Down, Down, Down, Enter exits with status 13 (got $status)" $?
+[ "$status" -eq 0 ]
+check "Down, Down, Down, Enter exits with status 0 (got $status)" $?
 
 # Closing the window.
 dir=$(fresh_dir close "$data")
 start_game "$dir"
 window=$(wait_window '^Blokrin$')
-sleep 0.5
+wait_screen close shows_menu
 "$close_tool" "$window"
 wait_exit
 [ "$status" -eq 0 ]
 check "closing the window exits with status 0 (got $status)" $?
 
-# A missing and a damaged archive.
+# Where data.xq is found from a working directory without one: beside the
+# program, in the installed share folder of a moved prefix, or where --data
+# names it.
+prefix="$work/prefix"
+mkdir -p "$prefix/bin" "$prefix/share/calvex"
+cp "$calvex" "$prefix/bin/"
+program="$prefix/bin/$(basename "$calvex")"
+cp "$data" "$prefix/bin/data.xq"
+starts_and_exits "$(fresh_dir beside-program)"
+check "data.xq beside the program is found from another folder" $?
+mv "$prefix/bin/data.xq" "$prefix/share/calvex/data.xq"
+starts_and_exits "$(fresh_dir installed-share)"
+check "data.xq in ../share/calvex/ of the program's folder is found" $?
+program=$calvex
+starts_and_exits "$(fresh_dir named)" --data "$data"
+check "--data names the archive outright" $?
+
+# A missing and a damaged archive: the box, one line naming every path tried
+# and why it failed, and status 1. The program runs from the moved prefix,
+# whose own folders have no data.xq, so every path tried is known.
 corrupt="$work/corrupt.xq"
 cp "$data" "$corrupt"
 size=$(stat -c %s "$corrupt")
 printf '\x5a' | dd of="$corrupt" bs=1 seek=$((size / 2)) conv=notrunc status=none
+rm "$prefix/share/calvex/data.xq"
+program="$prefix/bin/$(basename "$calvex")"
 for case in missing damaged; do
     if [ "$case" = missing ]; then dir=$(fresh_dir "$case"); else dir=$(fresh_dir "$case" "$corrupt"); fi
     start_game "$dir"
@@ -93,16 +135,35 @@ for case in missing damaged; do
     check "a $case data.xq shows the warning box" $?
     [ -n "$box" ] && xdotool key --window "$box" Return
     wait_exit
-    [ "$status" -eq 0 ]
-    check "a $case data.xq ends with status 0 (got $status)" $?
+    [ "$status" -eq 1 ]
+    check "a $case data.xq ends with status 1 (got $status)" $?
+    reason=$([ "$case" = missing ] && echo missing || echo 'failed its integrity check')
+    expected="calvex: no usable data archive: data.xq ($reason), $prefix/bin/data.xq (missing), $prefix/share/calvex/data.xq (missing)"
+    grep -qxF "$expected" "$dir/stderr"
+    check "a $case data.xq: standard error names every path tried and why" $?
 done
+program=$calvex
 
-# No display at all: the window message on standard error, status 0, and no
-# invisible game on a display-less video driver.
+# The command line: --help and --version on standard output with status 0,
+# an unknown option refused with the usage on standard error and status 2.
+dir=$(fresh_dir command-line)
+"$calvex" --help >"$dir/help" 2>"$dir/help.err"
+[ $? -eq 0 ] && grep -q '^Usage: calvex' "$dir/help" && [ ! -s "$dir/help.err" ]
+check "--help prints the usage and exits with status 0" $?
+"$calvex" --version >"$dir/version" 2>&1
+[ $? -eq 0 ] && grep -qx "calvex $version" "$dir/version"
+check "--version prints \"calvex $version\" and exits with status 0" $?
+"$calvex" --fly >"$dir/fly" 2>"$dir/fly.err"
+[ $? -eq 2 ] && [ ! -s "$dir/fly" ] && head -1 "$dir/fly.err" | grep -qF "unknown option '--fly'" &&
+    grep -q '^Usage: calvex' "$dir/fly.err"
+check "an unknown option prints the usage on standard error and exits with status 2" $?
+
+# No display at all: one line on standard error that names the variables,
+# nothing before it, status 1, and no invisible game on another driver.
 dir=$(fresh_dir headless "$data")
 (cd "$dir" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$calvex" >"$dir/stdout" 2>"$dir/stderr")
 status=$?
-[ "$status" -eq 0 ] && grep -q '注册窗口失败,程序错误.' "$dir/stderr"
-check "without a display the window message is written and the status is 0 (got $status)" $?
+[ "$status" -eq 1 ] && [ "$(cat "$dir/stderr")" = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set" ]
+check "without a display one line says so and the status is 1 (got $status)" $?
 
 report

@@ -1,13 +1,20 @@
 # Helpers shared by the end-to-end scripts that drive a game under Xvfb
-# with xdotool; sourced, not run. The sourcing script sets, if it wants:
+# with xdotool; sourced, not run. Every wait is for an event (a window, a
+# frame that shows what is expected, the end of the process) and gives up
+# at a deadline, so a loaded machine makes the run slower, not flaky. The
+# sourcing script sets, if it wants:
 #   window_search  xdotool search arguments listing the candidate windows
 #                  (default: every window by class)
-#   wait_tenths    how long waits last, in tenths of a second (default 100)
+#   wait_seconds   how long a wait lasts at most (default 30)
 #   shots          the folder screenshots go to
+#   client_x, client_y  where the game's client area starts on the screen
+#                  (default 0 0; a window frame moves it)
 # and reads game_pid (set it when it starts the game) and status.
 
 window_search=(--class '')
-wait_tenths=100
+wait_seconds=30
+client_x=0
+client_y=0
 xvfb_pid=""
 failures=0
 passes=0
@@ -35,33 +42,45 @@ start_display() {
     export DISPLAY=":$number"
 }
 
-# wait_window PATTERN: prints the id of the first window whose name matches
-# the extended regular expression. Names are read one window at a time:
-# xdotool's own name search does not read the UTF-8 names of SDL's boxes.
-wait_window() {
-    local id
-    for _ in $(seq "$wait_tenths"); do
-        for id in $(xdotool search "${window_search[@]}" 2>/dev/null); do
-            if xdotool getwindowname "$id" 2>/dev/null | grep -Eq "$1"; then
-                echo "$id"
-                return 0
-            fi
-        done
+# wait_until COMMAND...: runs the command every tenth of a second until it
+# succeeds; fails once wait_seconds have passed.
+wait_until() {
+    local deadline=$((SECONDS + wait_seconds))
+    until "$@"; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
         sleep 0.1
+    done
+}
+
+# window_named PATTERN: prints the id of the first window whose name
+# matches the extended regular expression. Names are read one window at a
+# time: xdotool's own name search does not read the UTF-8 names of SDL's
+# boxes.
+window_named() {
+    local id
+    for id in $(xdotool search "${window_search[@]}" 2>/dev/null); do
+        if xdotool getwindowname "$id" 2>/dev/null | grep -Eq "$1"; then
+            echo "$id"
+            return 0
+        fi
     done
     return 1
 }
 
-# wait_exit: waits for the game; sets status (124 on time-out).
+# wait_window PATTERN: waits for a window named as window_named finds it and
+# prints its id.
+wait_window() { wait_until window_named "$1"; }
+
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+# wait_exit: waits for the game to end; sets status (124 when it had to be
+# killed at the deadline).
 wait_exit() {
-    for _ in $(seq "$wait_tenths"); do
-        if ! kill -0 "$game_pid" 2>/dev/null; then
-            wait "$game_pid"
-            status=$?
-            return
-        fi
-        sleep 0.1
-    done
+    if wait_until game_ended; then
+        wait "$game_pid"
+        status=$?
+        return
+    fi
     kill "$game_pid"
     wait "$game_pid"
     status=124
@@ -69,9 +88,48 @@ wait_exit() {
 
 shot() { import -window root -crop 800x600+0+0 "$shots/$1.png"; }
 
+# shot_shows NAME COMMAND...: takes the screenshot NAME and asks the command,
+# given the screenshot's file after its own arguments, whether it shows what
+# is expected.
+shot_shows() {
+    local name=$1
+    shift
+    shot "$name" && "$@" "$shots/$name.png"
+}
+
+# wait_screen NAME COMMAND...: takes the screenshot NAME until it shows what
+# the command expects (see shot_shows); fails at the deadline.
+wait_screen() { wait_until shot_shows "$@"; }
+
 # lit FILE: how many pixels of the 800 x 600 screenshot are not black.
 lit() {
     convert "$1" -threshold 8% -format '%[fx:int(mean*w*h)]' info:
 }
+
+# lit_in FILE WIDTH HEIGHT X Y: lit pixels in that rectangle of the client
+# area.
+lit_in() {
+    convert "$1" -crop "${2}x${3}+$((client_x + $4))+$((client_y + $5))" +repage \
+        -threshold 8% -format '%[fx:int(mean*w*h)]' info:
+}
+
+# What a screenshot shows, told by its parts: the left column of the menu's
+# buttons, the title lines of the help text, the left wall of the well as
+# play shows it face on, and the picture panel that fills the screen.
+menu_buttons() { lit_in "$1" 55 320 70 125; }
+help_title() { lit_in "$1" 160 70 310 60; }
+well_wall() { lit_in "$1" 20 480 328 60; }
+
+shows_menu() { [ "$(menu_buttons "$1")" -gt 4000 ]; }
+shows_help() { [ "$(menu_buttons "$1")" -lt 100 ] && [ "$(help_title "$1")" -gt 300 ] &&
+               [ "$(well_wall "$1")" -lt 3000 ]; }
+shows_play() { [ "$(menu_buttons "$1")" -lt 100 ] && [ "$(well_wall "$1")" -gt 7000 ]; }
+shows_panel() { [ "$(lit "$1")" -gt 200000 ]; }
+# The sound-off notice at the client area's top left.
+sound_off_notice() { lit_in "$1" 240 50 0 0; }
+shows_sound_off() { [ "$(sound_off_notice "$1")" -gt 100 ]; }
+
+# shows_play_after FRAME FILE: play, and something moved since FRAME.
+shows_play_after() { shows_play "$2" && differs "$1" "$2"; }
 
 differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != "0" ]; }

@@ -1,10 +1,9 @@
 // The SDL2 port's window and OpenGL context. SDL has no window class and no
-// separate drawing surface: starting the window system initialises SDL's
-// video, and the surface steps have nothing to do.
+// separate drawing surface: connecting the display initialises SDL's video,
+// and the class and surface steps have nothing to do.
 #include <SDL.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "shell/platform/platform.h"
@@ -14,16 +13,37 @@ namespace {
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 
-// SDL falls back to drivers that draw nowhere when no display is reachable;
-// the game only accepts those when they were asked for by name.
-bool isInvisibleDriver(const char* driver) {
-    return driver != nullptr &&
-           (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+const char* environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0' ? value : nullptr;
 }
 
-bool driverAskedFor(const char* driver) {
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
-    return asked != nullptr && driver != nullptr && std::strcmp(asked, driver) == 0;
+// A relative WAYLAND_DISPLAY names a socket in XDG_RUNTIME_DIR; without that
+// folder the Wayland library gives up with a warning of its own.
+bool waylandSocketFindable(const char* waylandDisplay) {
+    return waylandDisplay != nullptr &&
+           (waylandDisplay[0] == '/' || environmentValue("XDG_RUNTIME_DIR") != nullptr);
+}
+
+// The drivers for the displays the environment names. SDL tries no other:
+// neither a display it was not told of (which would leave warnings of its
+// own) nor the drivers that draw nowhere.
+std::string driversForNamedDisplays(const char* x11Display, const char* waylandDisplay) {
+    if (x11Display != nullptr && waylandDisplay != nullptr) {
+        return "x11,wayland";
+    }
+    return x11Display != nullptr ? "x11" : "wayland";
+}
+
+std::string namedDisplays(const char* x11Display, const char* waylandDisplay) {
+    std::string names;
+    if (x11Display != nullptr) {
+        names = std::string("DISPLAY=") + x11Display;
+    }
+    if (waylandDisplay != nullptr) {
+        names += (names.empty() ? "" : " or ") + std::string("WAYLAND_DISPLAY=") + waylandDisplay;
+    }
+    return names;
 }
 
 void askForFixedFunctionContext() {
@@ -41,16 +61,37 @@ void askForFixedFunctionContext() {
 
 namespace platform {
 
-bool startWindowSystem() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+bool connectDisplay(std::string& problem) {
+    const bool driverAskedFor = environmentValue("SDL_VIDEODRIVER") != nullptr;
+    const char* x11Display = environmentValue("DISPLAY");
+    const char* waylandDisplay = environmentValue("WAYLAND_DISPLAY");
+    if (!driverAskedFor && x11Display == nullptr && waylandDisplay == nullptr) {
+        problem = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return false;
     }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (isInvisibleDriver(driver) && !driverAskedFor(driver)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!driverAskedFor && x11Display == nullptr && !waylandSocketFindable(waylandDisplay)) {
+        problem = std::string("WAYLAND_DISPLAY=") + waylandDisplay +
+                  " is set but not XDG_RUNTIME_DIR, the folder of its socket";
+        return false;
+    }
+    if (!waylandSocketFindable(waylandDisplay)) {
+        waylandDisplay = nullptr;
+    }
+    if (!driverAskedFor) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                    driversForNamedDisplays(x11Display, waylandDisplay).c_str());
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        problem = "cannot reach " + namedDisplays(x11Display, waylandDisplay) + " (" +
+                  SDL_GetError() + ")";
         return false;
     }
     return true;
+}
+
+// SDL has no window class: the display connection is all there is to it.
+bool startWindowSystem() {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
 }
 
 bool createWindow(std::string_view title, int clientWidth, int clientHeight) {

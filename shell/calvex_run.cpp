@@ -1,0 +1,60 @@
+#include "shell/calvex_run.h"
+
+#include <cstdio>
+#include <string>
+
+#include "game/game_state.h"
+#include "game/piece_lifecycle.h"
+#include "game/timer_thread.h"
+#include "shell/data_search.h"
+#include "shell/exit_status.h"
+#include "shell/game_effects.h"
+#include "shell/game_window.h"
+#include "shell/platform/platform.h"
+#include "shell/renderer_assets.h"
+#include "shell/text_overlay.h"
+#include "shell/window_proc.h"
+
+namespace {
+
+// No tick may run and no sound may play once the sounds are freed.
+void stopTimersAndSound() {
+    stopTimerThread();
+    disconnectGameEffects();
+}
+
+// The archive named on the command line, or the first usable one of the
+// places searched. When none is usable, standard error lists what was tried.
+DataSearch findDataArchive(const CalvexOptions& options) {
+    const DataSearch search =
+        options.dataPath ? searchDataArchive({*options.dataPath})
+                         : searchDataArchive(dataArchiveCandidates(platform::programFolder()));
+    if (!search.found) {
+        std::fprintf(stderr, "%s\n", describeFailedSearch(search).c_str());
+    }
+    return search;
+}
+
+}  // namespace
+
+int runCalvex(const CalvexOptions& options) {
+    std::string displayProblem;
+    if (!platform::connectDisplay(displayProblem)) {
+        std::fprintf(stderr, "no display: %s\n", displayProblem.c_str());
+        return kExitStartFailed;
+    }
+    createTextFont();
+    initGameState();
+    newGame();
+    const DataSearch archive = findDataArchive(options);
+    if (!createGameWindow(archive.found ? archive.found->c_str() : nullptr)) {
+        return kExitStartFailed;
+    }
+    connectGameEffects();
+    startTimerThread([] { platform::nameCurrentThread("calvex-timer"); });
+    runMainLoop();
+    stopTimersAndSound();
+    freeSounds();
+    destroyGameWindow();
+    return kExitQuit;
+}

@@ -1,0 +1,31 @@
+// The game's command line: the options it takes, what a run was asked to do,
+// and the texts of --help and --version.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What the options set for a run of the game.
+struct CalvexOptions {
+    // The data archive named with --data; when empty, data.xq is searched for.
+    std::optional<std::string> dataPath;
+};
+
+struct CommandLine {
+    enum class Action { Play, ShowHelp, ShowVersion, Refuse };
+    Action action = Action::Play;
+    CalvexOptions options;
+    // For Refuse: what was wrong, one line without the program's name.
+    std::string error;
+};
+
+// Reads the arguments after the program's name. "--" ends the options; the
+// game takes no operands. An option's value follows it as the next argument
+// or after "=".
+CommandLine parseCommandLine(int argc, const char* const* argv);
+
+// The usage and options, for --help and after a refused command line.
+std::string usageText();
+
+// "calvex" and the version, one line.
+std::string versionText();

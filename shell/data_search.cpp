@@ -1,0 +1,38 @@
+#include "shell/data_search.h"
+
+#include <filesystem>
+
+std::vector<std::string> dataArchiveCandidates(const std::string& programFolder) {
+    std::vector<std::string> candidates{kDataArchiveName};
+    if (programFolder.empty()) {
+        return candidates;
+    }
+    const std::filesystem::path folder(programFolder);
+    const std::filesystem::path installed = folder / ".." / "share" / "calvex" / kDataArchiveName;
+    candidates.push_back((folder / kDataArchiveName).string());
+    candidates.push_back(installed.lexically_normal().string());
+    return candidates;
+}
+
+DataSearch searchDataArchive(const std::vector<std::string>& candidates) {
+    DataSearch search;
+    for (const std::string& path : candidates) {
+        const ArchiveProblem problem = checkArchive(path);
+        search.attempts.push_back({path, problem});
+        if (problem == ArchiveProblem::None) {
+            search.found = path;
+            break;
+        }
+    }
+    return search;
+}
+
+std::string describeFailedSearch(const DataSearch& search) {
+    std::string line = "calvex: no usable data archive:";
+    const char* separator = " ";
+    for (const ArchiveAttempt& attempt : search.attempts) {
+        line += separator + attempt.path + " (" + describeProblem(attempt.problem) + ")";
+        separator = ", ";
+    }
+    return line;
+}

@@ -1,0 +1,34 @@
+// Where the game finds data.xq: the working directory, the program's own
+// folder, then the installed data folder beside it, so that a program moved
+// with its whole prefix still finds its data.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/archive_check.h"
+
+inline constexpr const char* kDataArchiveName = "data.xq";
+
+struct ArchiveAttempt {
+    std::string path;
+    ArchiveProblem problem;
+};
+
+struct DataSearch {
+    std::optional<std::string> found;
+    // Every path checked, in order; the last is the one found, if any.
+    std::vector<ArchiveAttempt> attempts;
+};
+
+// The paths to try, in order. An empty folder (the program's folder is not
+// known) leaves only the working directory.
+std::vector<std::string> dataArchiveCandidates(const std::string& programFolder);
+
+// Checks the candidates in turn and stops at the first usable one.
+DataSearch searchDataArchive(const std::vector<std::string>& candidates);
+
+// One line for standard error after a search that found nothing: every path
+// tried and why it failed.
+std::string describeFailedSearch(const DataSearch& search);

@@ -1,0 +1,10 @@
+// The game's exit statuses.
+#pragma once
+
+// The game was quit: Exit in the menu, the window closed, Alt+F4, --help or
+// --version.
+inline constexpr int kExitQuit = 0;
+// The game could not start; a message box or standard error said why.
+inline constexpr int kExitStartFailed = 1;
+// The command line was refused; the usage went to standard error.
+inline constexpr int kExitBadCommandLine = 2;

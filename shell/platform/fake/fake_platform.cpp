@@ -1,0 +1,248 @@
+#include "shell/platform/fake/fake_platform.h"
+
+#include <deque>
+#include <set>
+
+namespace {
+
+using fake_platform::Step;
+
+struct FakeState {
+    std::vector<std::string> log;
+    std::set<Step> failing;
+    // The acquiring steps whose resource is held now, and those released.
+    std::set<Step> held;
+    std::set<Step> released;
+    std::deque<platform::Event> events;
+    std::string programFolder;
+    std::uint64_t now = 0;
+    int frames = 0;
+};
+
+FakeState& state() {
+    static FakeState fake;
+    return fake;
+}
+
+bool fails(Step step) {
+    return state().failing.contains(step);
+}
+
+bool acquire(Step step) {
+    if (fails(step)) {
+        return false;
+    }
+    state().held.insert(step);
+    state().released.erase(step);
+    state().log.emplace_back(fake_platform::nameOf(step));
+    return true;
+}
+
+// Lets go of what `acquiredBy` holds, logged under the releasing step.
+bool release(Step step, Step acquiredBy) {
+    if (state().held.erase(acquiredBy) == 1) {
+        state().released.insert(acquiredBy);
+        state().log.emplace_back(fake_platform::nameOf(step));
+    } else if (state().released.contains(acquiredBy)) {
+        state().log.push_back(std::string("released twice: ") + fake_platform::nameOf(step));
+    }
+    return !fails(step);
+}
+
+}  // namespace
+
+namespace fake_platform {
+
+const char* nameOf(Step step) {
+    switch (step) {
+        case Step::ConnectDisplay:
+            return "connectDisplay";
+        case Step::StartWindowSystem:
+            return "startWindowSystem";
+        case Step::CreateWindow:
+            return "createWindow";
+        case Step::AcquireDrawingSurface:
+            return "acquireDrawingSurface";
+        case Step::SetPixelFormat:
+            return "setPixelFormat";
+        case Step::CreateGlContext:
+            return "createGlContext";
+        case Step::MakeGlContextCurrent:
+            return "makeGlContextCurrent";
+        case Step::ReleaseGlContext:
+            return "releaseGlContext";
+        case Step::DeleteGlContext:
+            return "deleteGlContext";
+        case Step::ReleaseDrawingSurface:
+            return "releaseDrawingSurface";
+        case Step::DestroyWindow:
+            return "destroyWindow";
+        case Step::StopWindowSystem:
+            return "stopWindowSystem";
+    }
+    return "?";
+}
+
+void reset() {
+    state() = FakeState{};
+}
+
+void failAt(Step step) {
+    state().failing.insert(step);
+}
+
+void queueEvents(const std::vector<platform::Event>& events) {
+    state().events.assign(events.begin(), events.end());
+}
+
+void setProgramFolder(const std::string& folder) {
+    state().programFolder = folder;
+}
+
+const std::vector<std::string>& log() {
+    return state().log;
+}
+
+int framesPresented() {
+    return state().frames;
+}
+
+}  // namespace fake_platform
+
+namespace platform {
+
+std::string programFolder() {
+    return state().programFolder;
+}
+
+bool connectDisplay(std::string& problem) {
+    if (fails(Step::ConnectDisplay)) {
+        problem = "the fake port was told to have none";
+        return false;
+    }
+    state().log.emplace_back(fake_platform::nameOf(Step::ConnectDisplay));
+    return true;
+}
+
+bool startWindowSystem() {
+    return acquire(Step::StartWindowSystem);
+}
+
+bool createWindow(std::string_view, int, int) {
+    return acquire(Step::CreateWindow);
+}
+
+bool acquireDrawingSurface() {
+    return acquire(Step::AcquireDrawingSurface);
+}
+
+bool setPixelFormat() {
+    if (fails(Step::SetPixelFormat)) {
+        return false;
+    }
+    state().log.emplace_back(fake_platform::nameOf(Step::SetPixelFormat));
+    return true;
+}
+
+bool createGlContext() {
+    return acquire(Step::CreateGlContext);
+}
+
+bool makeGlContextCurrent() {
+    return acquire(Step::MakeGlContextCurrent);
+}
+
+void showWindow() {
+    state().log.emplace_back("showWindow");
+}
+
+void swapBuffers() {
+    ++state().frames;
+}
+
+bool releaseGlContext() {
+    return release(Step::ReleaseGlContext, Step::MakeGlContextCurrent);
+}
+
+bool deleteGlContext() {
+    return release(Step::DeleteGlContext, Step::CreateGlContext);
+}
+
+bool releaseDrawingSurface() {
+    return release(Step::ReleaseDrawingSurface, Step::AcquireDrawingSurface);
+}
+
+bool destroyWindow() {
+    return release(Step::DestroyWindow, Step::CreateWindow);
+}
+
+// Always logged: the class is unregistered whether or not it was registered,
+// so a second teardown shows as a second entry.
+bool stopWindowSystem() {
+    state().held.erase(Step::StartWindowSystem);
+    state().log.emplace_back(fake_platform::nameOf(Step::StopWindowSystem));
+    return !fails(Step::StopWindowSystem);
+}
+
+bool pollEvent(Event& event) {
+    FakeState& fake = state();
+    if (fake.frames == 0) {
+        return false;
+    }
+    if (fake.events.empty()) {
+        fake.log.emplace_back("events used up");
+        event = Event{};
+        return true;
+    }
+    event = fake.events.front();
+    fake.events.pop_front();
+    return true;
+}
+
+void waitForEvent(std::uint64_t deadlineMicroseconds) {
+    state().now = deadlineMicroseconds;
+}
+
+std::uint64_t nowMicroseconds() {
+    return state().now;
+}
+
+double refreshRateHz() {
+    return 60.0;
+}
+
+void openGamepads() {}
+
+void closeGamepads() {}
+
+KeyRepeat keyRepeat() {
+    return {500000, 33000};
+}
+
+void showMessageBox(std::string_view caption, std::string_view text) {
+    state().log.push_back("box " + std::string(caption) + ": " + std::string(text));
+}
+
+void openSoundPlayer() {
+    state().log.emplace_back("openSoundPlayer");
+}
+
+void playSound(const std::uint8_t*, std::uint32_t) {}
+
+void closeSoundPlayer() {
+    state().log.emplace_back("closeSoundPlayer");
+}
+
+void nameCurrentThread(const char*) {}
+
+FontHandle createFont(const FontRequest&) {
+    return nullptr;
+}
+
+void deleteFont(FontHandle) {}
+
+LineRaster rasteriseLine(FontHandle, std::u16string_view) {
+    return {};
+}
+
+}  // namespace platform

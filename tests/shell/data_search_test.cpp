@@ -1,0 +1,70 @@
+// Where data.xq is looked for, in which order, and why each place fails.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "in_scratch_dir.h"
+#include "shell/data_search.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataSearchTest : public InScratchDir {
+  protected:
+    // Puts the built archive at path, creating its folders.
+    static void placeArchive(const fs::path& path) {
+        fs::create_directories(path.parent_path());
+        fs::copy_file(CALVEX_DATA_ARCHIVE, path);
+    }
+
+    // The built archive at path with one byte in the middle changed.
+    static void placeDamagedArchive(const fs::path& path) {
+        placeArchive(path);
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(fs::file_size(path) / 2));
+        file.put('\x5a');
+    }
+};
+
+TEST_F(DataSearchTest, TriesTheWorkingDirectoryTheProgramsFolderAndTheInstalledShareFolder) {
+    const fs::path bin = fs::path("prefix") / "bin";
+    EXPECT_EQ(
+        dataArchiveCandidates(bin.string()),
+        (std::vector<std::string>{"data.xq", (bin / "data.xq").string(),
+                                  (fs::path("prefix") / "share" / "calvex" / "data.xq").string()}));
+}
+
+TEST_F(DataSearchTest, WithoutAProgramFolderOnlyTheWorkingDirectoryIsTried) {
+    EXPECT_EQ(dataArchiveCandidates(""), std::vector<std::string>{"data.xq"});
+}
+
+TEST_F(DataSearchTest, TheFirstUsableArchiveWinsAndTheSearchStopsThere) {
+    placeArchive("a/data.xq");
+    placeArchive("b/data.xq");
+    const DataSearch search = searchDataArchive({"none/data.xq", "a/data.xq", "b/data.xq"});
+    ASSERT_TRUE(search.found.has_value());
+    EXPECT_EQ(*search.found, "a/data.xq");
+    ASSERT_EQ(search.attempts.size(), 2u);
+    EXPECT_EQ(search.attempts[0].problem, ArchiveProblem::Missing);
+    EXPECT_EQ(search.attempts[1].problem, ArchiveProblem::None);
+}
+
+TEST_F(DataSearchTest, AFailedSearchNamesEveryPathAndWhyItFailed) {
+    placeDamagedArchive("damaged/data.xq");
+    fs::create_directories("folder/data.xq");
+    const DataSearch search =
+        searchDataArchive({"missing/data.xq", "folder/data.xq", "damaged/data.xq"});
+    EXPECT_FALSE(search.found.has_value());
+    EXPECT_EQ(describeFailedSearch(search),
+              "calvex: no usable data archive: missing/data.xq (missing), folder/data.xq "
+              "(unreadable), damaged/data.xq (failed its integrity check)");
+}
+
+TEST_F(DataSearchTest, AnEmptyFileFailsTheIntegrityCheck) {
+    std::ofstream("empty.xq").close();
+    EXPECT_EQ(checkArchive("empty.xq"), ArchiveProblem::Damaged);
+}
+
+}  // namespace

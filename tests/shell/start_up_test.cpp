@@ -1,0 +1,217 @@
+// Start-up and teardown of the game on the fake platform port: for every
+// step that can fail, the boxes, their order against the teardown, and the
+// exit status; for every way of quitting, the full teardown and status 0.
+// No GL context exists here: the OpenGL calls go to the driver library's
+// no-context stubs, which do nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/virtual_keys.h"
+#include "in_scratch_dir.h"
+#include "shell/calvex_run.h"
+#include "shell/exit_status.h"
+#include "shell/messages.h"
+#include "shell/platform/fake/fake_platform.h"
+
+namespace {
+
+using fake_platform::Step;
+using Log = std::vector<std::string>;
+using platform::Event;
+using platform::EventType;
+
+std::string box(std::string_view caption, std::string_view text) {
+    return "box " + std::string(caption) + ": " + std::string(text);
+}
+
+std::string problemBox(std::string_view text) {
+    return box(messages::kCaptionProblems, text);
+}
+
+Event closeEvent() {
+    return Event{EventType::Close};
+}
+
+Event keyDown(int key) {
+    Event event{EventType::KeyDown};
+    event.virtualKey = key;
+    return event;
+}
+
+// Everything a full start-up does, then the end of a normal quit.
+const Log kStartUp = {"connectDisplay",        "startWindowSystem", "createWindow",
+                      "acquireDrawingSurface", "setPixelFormat",    "createGlContext",
+                      "makeGlContextCurrent",  "showWindow",        "openSoundPlayer"};
+const Log kTeardown = {"closeSoundPlayer",      "releaseGlContext", "deleteGlContext",
+                       "releaseDrawingSurface", "destroyWindow",    "stopWindowSystem"};
+
+Log concat(const Log& first, const Log& second) {
+    Log both = first;
+    both.insert(both.end(), second.begin(), second.end());
+    return both;
+}
+
+class OnFakePort : public InScratchDir {
+  protected:
+    OnFakePort() { fake_platform::reset(); }
+
+    // The built archive as an option, or a path where nothing is.
+    static CalvexOptions withArchive(bool present) {
+        return {present ? std::string(CALVEX_DATA_ARCHIVE) : std::string("absent/data.xq")};
+    }
+};
+
+struct StartFailure {
+    const char* name;
+    std::optional<Step> failing;
+    bool archivePresent;
+    Log expected;
+};
+
+class StartFailures : public OnFakePort, public testing::WithParamInterface<StartFailure> {};
+
+TEST_P(StartFailures, ShowTheirBoxAfterTheTeardownAndEndWithStatusOne) {
+    const StartFailure& failure = GetParam();
+    if (failure.failing) {
+        fake_platform::failAt(*failure.failing);
+    }
+    fake_platform::queueEvents({closeEvent()});
+    EXPECT_EQ(runCalvex(withArchive(failure.archivePresent)), kExitStartFailed);
+    EXPECT_EQ(fake_platform::log(), failure.expected);
+    EXPECT_EQ(fake_platform::framesPresented(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, StartFailures,
+    testing::Values(
+        StartFailure{"NoDisplay", Step::ConnectDisplay, true, {}},
+        StartFailure{"ClassRegistration",
+                     Step::StartWindowSystem,
+                     true,
+                     {"connectDisplay", problemBox(messages::kRegisterFailed)}},
+        StartFailure{"WindowCreation",
+                     Step::CreateWindow,
+                     true,
+                     {"connectDisplay", "startWindowSystem", "stopWindowSystem",
+                      problemBox(messages::kWindowFailed)}},
+        StartFailure{"DrawingSurface",
+                     Step::AcquireDrawingSurface,
+                     true,
+                     {"connectDisplay", "startWindowSystem", "createWindow", "destroyWindow",
+                      "stopWindowSystem", problemBox(messages::kSurfaceFailed)}},
+        StartFailure{"PixelFormat",
+                     Step::SetPixelFormat,
+                     true,
+                     {"connectDisplay", "startWindowSystem", "createWindow",
+                      "acquireDrawingSurface", "releaseDrawingSurface", "destroyWindow",
+                      "stopWindowSystem", problemBox(messages::kPixelFormatFailed)}},
+        StartFailure{"ContextCreation",
+                     Step::CreateGlContext,
+                     true,
+                     {"connectDisplay", "startWindowSystem", "createWindow",
+                      "acquireDrawingSurface", "setPixelFormat", "releaseDrawingSurface",
+                      "destroyWindow", "stopWindowSystem", problemBox(messages::kContextFailed)}},
+        StartFailure{
+            "ContextActivation",
+            Step::MakeGlContextCurrent,
+            true,
+            {"connectDisplay", "startWindowSystem", "createWindow", "acquireDrawingSurface",
+             "setPixelFormat", "createGlContext", "deleteGlContext", "releaseDrawingSurface",
+             "destroyWindow", "stopWindowSystem", problemBox(messages::kActivateFailed)}},
+        StartFailure{
+            "MissingArchive",
+            std::nullopt,
+            false,
+            {"connectDisplay", "startWindowSystem", "createWindow", "acquireDrawingSurface",
+             "setPixelFormat", "createGlContext", "makeGlContextCurrent", "showWindow",
+             "releaseGlContext", "deleteGlContext", "releaseDrawingSurface", "destroyWindow",
+             "stopWindowSystem", box(messages::kCaptionWarning, messages::kRendererFailed)}}),
+    [](const testing::TestParamInfo<StartFailure>& info) { return info.param.name; });
+
+TEST_F(OnFakePort, WithoutADisplayOneLineNamesTheProblemAndNothingElseIsSaid) {
+    fake_platform::failAt(Step::ConnectDisplay);
+    testing::internal::CaptureStderr();
+    runCalvex(withArchive(true));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "no display: the fake port was told to have none\n");
+}
+
+TEST_F(OnFakePort, AnArchiveNotFoundIsListedOnStandardErrorBeforeTheWindowOpens) {
+    testing::internal::CaptureStderr();
+    runCalvex(withArchive(false));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "calvex: no usable data archive: absent/data.xq (missing)\n");
+}
+
+struct Quit {
+    const char* name;
+    std::vector<Event> events;
+};
+
+class Quits : public OnFakePort, public testing::WithParamInterface<Quit> {};
+
+TEST_P(Quits, TearEverythingDownOnceAndEndWithStatusZero) {
+    fake_platform::queueEvents(GetParam().events);
+    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    EXPECT_EQ(fake_platform::log(), concat(kStartUp, kTeardown));
+    EXPECT_GE(fake_platform::framesPresented(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, Quits,
+                         testing::Values(Quit{"ClosingTheWindow", {closeEvent()}},
+                                         Quit{"TheQuitMessage", {Event{EventType::Quit}}},
+                                         Quit{"ExitInTheMenu",
+                                              {keyDown(vk::Down), keyDown(vk::Down),
+                                               keyDown(vk::Down), keyDown(vk::Return)}}),
+                         [](const testing::TestParamInfo<Quit>& info) { return info.param.name; });
+
+struct TeardownFailure {
+    const char* name;
+    Step failing;
+    std::string_view text;
+};
+
+class TeardownFailures : public OnFakePort, public testing::WithParamInterface<TeardownFailure> {};
+
+TEST_P(TeardownFailures, ShowTheirBoxAndTheTeardownGoesOn) {
+    const TeardownFailure& failure = GetParam();
+    fake_platform::failAt(failure.failing);
+    fake_platform::queueEvents({closeEvent()});
+    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    Log expected = concat(kStartUp, kTeardown);
+    const auto step =
+        std::find(expected.begin(), expected.end(), fake_platform::nameOf(failure.failing));
+    expected.insert(step + 1, problemBox(failure.text));
+    EXPECT_EQ(fake_platform::log(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, TeardownFailures,
+    testing::Values(
+        TeardownFailure{"NoContextCurrent", Step::ReleaseGlContext,
+                        messages::kReleaseContextFailed},
+        TeardownFailure{"ContextDeletion", Step::DeleteGlContext, messages::kDeleteContextFailed},
+        TeardownFailure{"SurfaceRelease", Step::ReleaseDrawingSurface,
+                        messages::kReleaseSurfaceFailed},
+        TeardownFailure{"WindowDestruction", Step::DestroyWindow, messages::kDestroyWindowFailed},
+        TeardownFailure{"Unregistration", Step::StopWindowSystem, messages::kUnregisterFailed}),
+    [](const testing::TestParamInfo<TeardownFailure>& info) { return info.param.name; });
+
+// Without --data the archive beside the program is found when the working
+// directory has none.
+TEST_F(OnFakePort, FindsTheArchiveInTheProgramsFolder) {
+    const std::filesystem::path programFolder = scratch() / "bin";
+    std::filesystem::create_directory(programFolder);
+    std::filesystem::copy_file(CALVEX_DATA_ARCHIVE, programFolder / "data.xq");
+    fake_platform::setProgramFolder(programFolder.string());
+    fake_platform::queueEvents({closeEvent()});
+    EXPECT_EQ(runCalvex({}), kExitQuit);
+    EXPECT_EQ(fake_platform::log(), concat(kStartUp, kTeardown));
+}
+
+}  // namespace

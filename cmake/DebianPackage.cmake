@@ -1,7 +1,8 @@
 # The Debian packages, built with `cpack -G DEB` (tools/package) from the
 # install rules of LinuxInstall.cmake, one package per component, split as
 # Debian splits a shared library:
-#   calvex          the game, its data, desktop entry, icons and manual (game)
+#   calvex          the game (in /usr/games), its data, desktop entry, icons
+#                   and manual (game)
 #   libtessork1     libtessork.so.1, what programs load (library)
 #   libtessork-dev  the header, libtessork.so, pkg-config and CMake files
 #                   (development)
@@ -27,14 +28,17 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dependency on libtessork1 is named outright.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/assetlib)
 set(calvex_on_the_library "libtessork1 (= ${PROJECT_VERSION})")
-# Programs in /usr/bin find libtessork.so.1 in /usr/lib without a search
-# path, and Debian forbids one there.
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DropInstalledRunpath.cmake)
+# The game in /usr/games, no library search paths.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianStaging.cmake)
+# A shlibs file in every package that holds a shared library.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME calvex)
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
-# The face the game's Chinese text is drawn in.
-set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "${calvex_on_the_library}, fonts-wqy-zenhei")
+# What the binaries do not name: the face the game's Chinese text is drawn
+# in, and libGL.so.1, which SDL loads when it makes the OpenGL context.
+set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "${calvex_on_the_library}, fonts-wqy-zenhei, libgl1")
 set(CPACK_DEBIAN_GAME_DESCRIPTION "falling-block puzzle game in 3-D
 Calvex is a single-player falling-block puzzle drawn in 3-D with OpenGL:
 every cell is a textured cube seen in perspective. Pieces of four cells
@@ -44,8 +48,8 @@ screen and sound effects; the interface text is Chinese.")
 
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME libtessork1)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_LIBRARY_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_LIBRARY_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+# The loader's cache is refreshed through dpkg's ldconfig trigger.
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/debian/triggers)
 # The about box is SDL's message box, loaded only when it is shown.
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SUGGESTS libsdl2-2.0-0)
 set(CPACK_DEBIAN_LIBRARY_DESCRIPTION "MD5 digests, sealed XQ archives and picture decoding
@@ -69,6 +73,7 @@ package (find_package(Tessork) gives Tessork::tessork).")
 
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME tessork)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS ${calvex_on_the_library})
 set(CPACK_DEBIAN_TOOLS_DESCRIPTION "pack, check and unpack XQ archives
 The tessork command packs loose files into sealed XQ archives, verifies
 them against their seal, lists and extracts their entries and prints MD5

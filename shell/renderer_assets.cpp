@@ -4,20 +4,10 @@
 #include <cstring>
 #include <vector>
 
-std::array<GLuint, kPictureCount> textureIds{};
+std::array<GLuint, assets::kPictureCount> textureIds{};
 SoundBlobs soundBlobs;
 
 namespace {
-
-// In texture order; display list = index + 1.
-constexpr const char* kPictureNames[kPictureCount] = {
-    "bk.jpg",  "t1.jpg",  "t2.jpg",  "t3.jpg",  "t4.jpg",  "t5.jpg",  "t6.jpg", "t7.jpg",
-    "d.jpg",   "j.jpg",   "l1.jpg",  "l2.jpg",  "l3.jpg",  "l4.jpg",  "l5.jpg", "l6.jpg",
-    "l7.jpg",  "a1.jpg",  "a2.jpg",  "s1.jpg",  "s2.jpg",  "o1.jpg",  "o2.jpg", "zp1.jpg",
-    "zp2.jpg", "zp3.jpg", "zp4.jpg", "zp5.jpg", "zp6.jpg", "ss1.jpg",
-};
-
-constexpr int kCubeCount = 18;
 
 // Every picture passes through here on its way to a texture: 256 x 256 RGB.
 constexpr std::size_t kStagingBytes = 256 * 256 * 3;
@@ -55,18 +45,20 @@ const std::uint8_t* stagePixels(const Image24& image) {
     return stagingArea.data();
 }
 
-void uploadTexture(int index, const Image24& image) {
-    glGenTextures(1, &textureIds[static_cast<std::size_t>(index)]);
-    glBindTexture(GL_TEXTURE_2D, textureIds[static_cast<std::size_t>(index)]);
+// The staged rows are tightly packed, whatever the width: no row padding.
+void uploadTexture(std::size_t index, const Image24& image) {
+    glGenTextures(1, &textureIds[index]);
+    glBindTexture(GL_TEXTURE_2D, textureIds[index]);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, 3, image.width, image.height, 0, GL_RGB, GL_UNSIGNED_BYTE,
                  stagePixels(image));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
-bool loadPicture(const char* archivePath, int index) {
+bool loadPicture(const char* archivePath, std::size_t index) {
     Blob blob{};
-    if (ReadXQ(archivePath, kPictureNames[index], &blob) != TESSORK_XQ_FOUND) {
+    if (ReadXQ(archivePath, assets::kPictureAssets[index].name, &blob) != TESSORK_XQ_FOUND) {
         return false;
     }
     Image24 image{};
@@ -77,8 +69,20 @@ bool loadPicture(const char* archivePath, int index) {
     return true;
 }
 
-bool loadSound(const char* archivePath, const char* name, Blob& blob) {
-    return ReadXQ(archivePath, name, &blob) == TESSORK_XQ_FOUND;
+Blob& blobOf(assets::Sound sound) {
+    switch (sound) {
+        case assets::Sound::rowsCleared:
+            return soundBlobs.downSound;
+        case assets::Sound::pieceTurned:
+            return soundBlobs.moveSound;
+        case assets::Sound::menuMoved:
+            return soundBlobs.menuSound;
+    }
+    return soundBlobs.menuSound;
+}
+
+bool loadSound(const char* archivePath, const assets::SoundAsset& sound) {
+    return ReadXQ(archivePath, sound.name, &blobOf(sound.sound)) == TESSORK_XQ_FOUND;
 }
 
 void emitFace(const Corner (&face)[4]) {
@@ -88,9 +92,10 @@ void emitFace(const Corner (&face)[4]) {
     }
 }
 
-void compileTexturedList(int index, int faceCount) {
-    glNewList(static_cast<GLuint>(index + 1), GL_COMPILE);
-    glBindTexture(GL_TEXTURE_2D, textureIds[static_cast<std::size_t>(index)]);
+void compileTexturedList(std::size_t index) {
+    const int faceCount = assets::kPictureAssets[index].shape == assets::Shape::cube ? 6 : 1;
+    glNewList(assets::listOfPicture(index), GL_COMPILE);
+    glBindTexture(GL_TEXTURE_2D, textureIds[index]);
     glBegin(GL_QUADS);
     for (int face = 0; face < faceCount; ++face) {
         emitFace(kCubeFaces[face]);
@@ -100,7 +105,7 @@ void compileTexturedList(int index, int faceCount) {
 }
 
 void compileOutlineList() {
-    glNewList(kCellOutlineList, GL_COMPILE);
+    glNewList(assets::kCellOutlineList, GL_COMPILE);
     glBegin(GL_LINE_STRIP);
     for (const GLfloat* vertex : kOutline) {
         glVertex3f(vertex[0], vertex[1], vertex[2]);
@@ -112,19 +117,22 @@ void compileOutlineList() {
 }  // namespace
 
 bool loadAssets(const char* archivePath) {
-    for (int index = 0; index < kPictureCount; ++index) {
+    for (std::size_t index = 0; index < assets::kPictureCount; ++index) {
         if (!loadPicture(archivePath, index)) {
             return false;
         }
     }
-    return loadSound(archivePath, "down.wav", soundBlobs.downSound) &&
-           loadSound(archivePath, "move.wav", soundBlobs.moveSound) &&
-           loadSound(archivePath, "s.wav", soundBlobs.menuSound);
+    for (const assets::SoundAsset& sound : assets::kSoundAssets) {
+        if (!loadSound(archivePath, sound)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void buildDisplayLists() {
-    for (int index = 0; index < kPictureCount; ++index) {
-        compileTexturedList(index, index < kCubeCount ? 6 : 1);
+    for (std::size_t index = 0; index < assets::kPictureCount; ++index) {
+        compileTexturedList(index);
     }
     compileOutlineList();
 }

@@ -1,5 +1,6 @@
-// The game's pictures and sounds, read from data.xq at start-up, and the 31
-// display lists that are all the geometry the game draws.
+// The game's pictures and sounds, read from data.xq at start-up, and the
+// display lists that are all the geometry the game draws: one per picture of
+// the asset table, then the cell outline.
 #pragma once
 
 #include <array>
@@ -7,14 +8,10 @@
 #include <GL/gl.h>
 
 #include "assetlib/tessork.h"
+#include "shell/asset_manifest.h"
 
-inline constexpr int kPictureCount = 30;
-
-// Display lists: 1..18 textured cubes, 19..30 flat tiles, 31 a cell outline.
-// A TileId on the board is the number of the list that draws it.
-inline constexpr GLuint kCellOutlineList = 31;
-
-extern std::array<GLuint, kPictureCount> textureIds;
+// One texture per picture of the asset table, by asset index.
+extern std::array<GLuint, assets::kPictureCount> textureIds;
 
 // The three sounds as the archive holds them, complete WAVE images.
 struct SoundBlobs {

@@ -2,23 +2,65 @@
 
 #include <GL/gl.h>
 
+#include <array>
+
 #include "game/game_lock.h"
 #include "game/piece_catalogue.h"
-#include "game/virtual_keys.h"
+#include "shell/asset_manifest.h"
+#include "shell/frame_description.h"
 #include "shell/help_lines.h"
-#include "shell/renderer_assets.h"
 #include "shell/text_overlay.h"
 
 namespace {
 
-constexpr GLuint kLeftLabelList = 9;
-constexpr GLuint kRightLabelList = 10;
-constexpr GLuint kFirstLampList = 11;
-constexpr GLuint kFirstPanelList = 24;
+using assets::Art;
+using assets::listOf;
+
+constexpr GLuint kLeftLabelList = listOf(Art::leftLabel);
+constexpr GLuint kRightLabelList = listOf(Art::rightLabel);
+
+constexpr std::array<GLuint, 7> kLampLists = {
+    listOf(Art::levelLamp, 1), listOf(Art::levelLamp, 2), listOf(Art::levelLamp, 3),
+    listOf(Art::levelLamp, 4), listOf(Art::levelLamp, 5), listOf(Art::levelLamp, 6),
+    listOf(Art::levelLamp, 7),
+};
+
+// Top row left to right, then the bottom row.
+constexpr std::array<GLuint, 6> kPanelLists = {
+    listOf(Art::panelTile, 0), listOf(Art::panelTile, 1), listOf(Art::panelTile, 2),
+    listOf(Art::panelTile, 3), listOf(Art::panelTile, 4), listOf(Art::panelTile, 5),
+};
+
+struct MenuItemLists {
+    GLuint left;
+    GLuint right;
+};
+
+// The four items top to bottom: Classic, Challenge, Help, Exit.
+constexpr std::array<MenuItemLists, 4> kMenuItemLists = {{
+    {listOf(Art::classicItemLeft), listOf(Art::modeItemRight)},
+    {listOf(Art::challengeItemLeft), listOf(Art::modeItemRight)},
+    {listOf(Art::helpItemLeft), listOf(Art::helpItemRight)},
+    {listOf(Art::exitItemLeft), listOf(Art::exitItemRight)},
+}};
+
+// A cell's TileId is the number of the list that draws it.
+constexpr GLuint listOfTile(TileId tile) {
+    return tile;
+}
+static_assert(listOfTile(kWallTile) == listOf(Art::wall));
+static_assert([] {
+    for (int type = 0; type < kPieceTypeCount; ++type) {
+        if (listOfTile(tileOfPiece(type)) != listOf(Art::pieceTile, type)) {
+            return false;
+        }
+    }
+    return true;
+}());
 
 void callTile(TileId tile) {
     if (tile != kEmptyTile) {
-        glCallList(tile);
+        glCallList(listOfTile(tile));
     }
 }
 
@@ -39,26 +81,25 @@ void drawSoundOffNotice() {
     drawText(kNotice, 10, -5.5f, 3.6f, 1.0f, 1.0f, 1.0f);
 }
 
-void drawMenuItem(bool shown, GLuint left, GLuint right) {
+void drawMenuItem(bool shown, const MenuItemLists& lists) {
     if (shown) {
-        glCallList(left);
+        glCallList(lists.left);
     }
     glTranslatef(2.0f, 0.0f, 0.0f);
     if (shown) {
-        glCallList(right);
+        glCallList(lists.right);
     }
 }
 
 // Leaves the position (12, 0, -5) from where it started.
-void drawMenu(const GameState& state) {
+void drawMenu(const FrameDescription& frame) {
     glTranslatef(-10.0f, 5.0f, -25.0f);
-    drawMenuItem(state.menuBlink[0], 20, 21);
-    glTranslatef(-2.0f, -3.0f, 0.0f);
-    drawMenuItem(state.menuBlink[1], 30, 21);
-    glTranslatef(-2.0f, -3.0f, 0.0f);
-    drawMenuItem(state.menuBlink[2], 18, 19);
-    glTranslatef(-2.0f, -3.0f, 0.0f);
-    drawMenuItem(state.menuBlink[3], 22, 23);
+    for (std::size_t item = 0; item < kMenuItemLists.size(); ++item) {
+        if (item > 0) {
+            glTranslatef(-2.0f, -3.0f, 0.0f);
+        }
+        drawMenuItem(frame.menuItemsShown[item], kMenuItemLists[item]);
+    }
     glTranslatef(20.0f, 4.0f, 20.0f);
 }
 
@@ -78,13 +119,13 @@ void drawHelpScreen(const GameState& state) {
 void drawPicturePanel() {
     glColor3f(1.0f, 1.0f, 1.0f);
     glTranslatef(-2.0f, 0.9f, -7.0f);
-    for (GLuint row = 0; row < 2; ++row) {
-        const GLuint first = kFirstPanelList + row * 3;
-        glCallList(first);
+    for (std::size_t row = 0; row < 2; ++row) {
+        const std::size_t first = row * 3;
+        glCallList(kPanelLists[first]);
         glTranslatef(2.0f, 0.0f, 0.0f);
-        glCallList(first + 1);
+        glCallList(kPanelLists[first + 1]);
         glTranslatef(2.0f, 0.0f, 0.0f);
-        glCallList(first + 2);
+        glCallList(kPanelLists[first + 2]);
         if (row == 0) {
             glTranslatef(-4.0f, -2.0f, 0.0f);
         }
@@ -92,10 +133,10 @@ void drawPicturePanel() {
 }
 
 // Columns 0..15, rows 0..24; leaves the position (32, 0, 0) from the origin.
-void drawBoardCells(const GameState& state) {
+void drawBoardCells(const FrameDescription& frame, const GameState& state) {
     for (int column = 0; column < kBoardColumns; ++column) {
         for (int row = 0; row < kBoardRows - 1; ++row) {
-            if (state.stackVisible) {
+            if (frame.stackShown) {
                 callTile(state.board[cellIndex(column, row)]);
             }
             glTranslatef(0.0f, -2.0f, 0.0f);
@@ -110,7 +151,7 @@ void drawChallengeGrid() {
     for (int column = 0; column < 10; ++column) {
         for (int row = 0; row < 20; ++row) {
             glColor3f(1.0f, 1.0f, 1.0f);
-            glCallList(kCellOutlineList);
+            glCallList(assets::kCellOutlineList);
             glTranslatef(0.0f, -2.0f, 0.0f);
         }
         glTranslatef(2.0f, 40.0f, 0.0f);
@@ -124,24 +165,24 @@ void drawLabelsAndLamps(const GameState& state) {
     glTranslatef(4.0f, 0.0f, 0.0f);
     glCallList(kRightLabelList);
     glTranslatef(-2.0f, -4.0f, 0.0f);
-    for (GLuint level = 1; level <= 7; ++level) {
-        if (state.levelLamps[level - 1]) {
-            glCallList(kFirstLampList + level - 1);
+    for (std::size_t lamp = 0; lamp < kLampLists.size(); ++lamp) {
+        if (state.levelLamps[lamp]) {
+            glCallList(kLampLists[lamp]);
         }
         glTranslatef(0.0f, -4.0f, 0.0f);
     }
 }
 
-void drawBoardScene(const GameState& state) {
-    if (state.menuVisible) {
-        drawMenu(state);
+void drawBoardScene(const FrameDescription& frame, const GameState& state) {
+    if (frame.menuShown) {
+        drawMenu(frame);
     }
     glTranslatef(-5.0f, 20.0f, -60.0f);
-    if (state.unfocused || state.menuVisible) {
+    if (frame.sceneSpins) {
         glRotatef(state.sceneSpin, 0.0f, 1.0f, 0.0f);
     }
-    drawBoardCells(state);
-    if (state.challengeMode) {
+    drawBoardCells(frame, state);
+    if (frame.challengeGrid) {
         drawChallengeGrid();
     }
     glTranslatef(-45.0f, -4.0f, 0.0f);
@@ -155,20 +196,23 @@ void drawBoardScene(const GameState& state) {
 }  // namespace
 
 void drawFrameOf(const GameState& state) {
+    const FrameDescription frame = describeFrame(state);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    if (!state.soundOn) {
+    if (frame.soundOffNotice) {
         drawSoundOffNotice();
     }
-    if (state.keyState[vk::KeyX] && state.keyState[vk::KeyQ]) {
-        drawPicturePanel();
-        return;
+    switch (frame.screen) {
+        case Screen::picturePanel:
+            drawPicturePanel();
+            break;
+        case Screen::helpScreen:
+            drawHelpScreen(state);
+            break;
+        case Screen::boardScene:
+            drawBoardScene(frame, state);
+            break;
     }
-    if (state.helpVisible) {
-        drawHelpScreen(state);
-        return;
-    }
-    drawBoardScene(state);
 }
 
 void drawFrame() {

@@ -24,7 +24,7 @@ tree() {
     local dir="$work/tree-$1"
     shift
     mkdir -p "$dir/tools"
-    cp "$tools/install-deps" "$tools/play" "$dir/tools/"
+    cp "$tools/install-deps" "$tools/play" "$tools/stage.sh" "$dir/tools/"
     printf '# packages\n' >"$dir/tools/debian-packages.txt"
     printf '%s\n' "$@" >>"$dir/tools/debian-packages.txt"
     chmod -R a+rwX "$dir"

@@ -1,11 +1,13 @@
 // Loading the game's assets from archives made for each case out of the
-// built data.xq: the failures that stop the start, and the pictures that do
-// not fit the usual mould.
+// built data.xq: the failures that stop the start, the textures and lists
+// made of every entry of the asset table, and the pictures that do not fit
+// the usual mould.
 #include "shell/renderer_assets.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,13 +18,10 @@
 
 namespace {
 
-const char* const kEntries[] = {
-    "bk.jpg",  "t1.jpg",  "t2.jpg",   "t3.jpg",   "t4.jpg",  "t5.jpg",  "t6.jpg",
-    "t7.jpg",  "d.jpg",   "j.jpg",    "l1.jpg",   "l2.jpg",  "l3.jpg",  "l4.jpg",
-    "l5.jpg",  "l6.jpg",  "l7.jpg",   "a1.jpg",   "a2.jpg",  "s1.jpg",  "s2.jpg",
-    "o1.jpg",  "o2.jpg",  "zp1.jpg",  "zp2.jpg",  "zp3.jpg", "zp4.jpg", "zp5.jpg",
-    "zp6.jpg", "ss1.jpg", "down.wav", "move.wav", "s.wav",
-};
+using assets::kCellOutlineList;
+using assets::kPictureAssets;
+using assets::kPictureCount;
+using assets::kSoundAssets;
 
 Bytes entryOf(const std::string& name) {
     Blob blob{};
@@ -30,6 +29,30 @@ Bytes entryOf(const std::string& name) {
     Bytes bytes(blob.data, blob.data + blob.size);
     FreeXQ(&blob);
     return bytes;
+}
+
+// Every entry the game reads, in the order it reads them.
+std::vector<std::string> gameEntryNames() {
+    std::vector<std::string> names;
+    for (const assets::PictureAsset& picture : kPictureAssets) {
+        names.emplace_back(picture.name);
+    }
+    for (const assets::SoundAsset& sound : kSoundAssets) {
+        names.emplace_back(sound.name);
+    }
+    return names;
+}
+
+// The RGB rows of a picture decoded the game's way, bottom row first.
+Bytes decodedPixels(const Bytes& encoded) {
+    const Blob blob{const_cast<std::uint8_t*>(encoded.data()),
+                    static_cast<std::uint32_t>(encoded.size())};
+    Image24 image{};
+    JPEG24bitXQ(&blob, &image);
+    const std::size_t size = static_cast<std::size_t>(image.width) * image.height * 3;
+    Bytes pixels(image.pixels, image.pixels + size);
+    Free24BMP(&image);
+    return pixels;
 }
 
 // A data.xq in a scratch folder, made the game's way, which the test then
@@ -50,7 +73,7 @@ class AssetArchive : public ::testing::Test {
         std::filesystem::current_path(scratch_.path());
         std::string names;
         int count = 0;
-        for (const char* entry : kEntries) {
+        for (const std::string& entry : gameEntryNames()) {
             if (entry == leftOut) {
                 continue;
             }
@@ -61,17 +84,30 @@ class AssetArchive : public ::testing::Test {
                 }
             }
             writeFile(entry, bytes);
-            names += (count++ == 0 ? "" : "|") + std::string(entry);
+            names += (count++ == 0 ? "" : "|") + entry;
         }
         ASSERT_EQ(PackMOXI("bundle", names.c_str(), count), TESSORK_PACK_DONE);
         ASSERT_EQ(PackXQ("data.xq", "bundle"), TESSORK_PACK_DONE);
     }
 
-    static GLint textureWidth(int index) {
-        glBindTexture(GL_TEXTURE_2D, textureIds[static_cast<std::size_t>(index)]);
-        GLint width = -1;
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-        return width;
+    static GLint textureLevelParameter(std::size_t index, GLenum parameter) {
+        glBindTexture(GL_TEXTURE_2D, textureIds[index]);
+        GLint value = -1;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, parameter, &value);
+        return value;
+    }
+    static GLint textureWidth(std::size_t index) {
+        return textureLevelParameter(index, GL_TEXTURE_WIDTH);
+    }
+
+    // The texture's level 0 as tightly packed RGB rows, the first row first.
+    static Bytes texturePixels(std::size_t index) {
+        const GLint width = textureWidth(index);
+        const GLint height = textureLevelParameter(index, GL_TEXTURE_HEIGHT);
+        Bytes pixels(static_cast<std::size_t>(width) * height * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
     }
 
     static bool listExists(GLuint list) { return glIsList(list) == GL_TRUE; }
@@ -81,37 +117,120 @@ class AssetArchive : public ::testing::Test {
     ScratchDir scratch_;
 };
 
-TEST_F(AssetArchive, APictureLargerThanTheStagingAreaIsUploadedWhole) {
-    const SamplePicture big = gradientPicture(512, 512, 3);
-    packArchive({{"bk.jpg", encodeJpeg(big, JpegRecipe{})}});
+TEST_F(AssetArchive, EveryPictureBecomesATextureOfItsSide) {
+    packArchive({});
     ASSERT_TRUE(prepareRenderer("data.xq"));
-    EXPECT_EQ(textureWidth(0), 512);
-    EXPECT_EQ(textureWidth(1), 128);
+    for (std::size_t index = 0; index < kPictureCount; ++index) {
+        EXPECT_EQ(textureWidth(index), kPictureAssets[index].side) << kPictureAssets[index].name;
+        EXPECT_EQ(textureLevelParameter(index, GL_TEXTURE_HEIGHT), kPictureAssets[index].side)
+            << kPictureAssets[index].name;
+    }
 }
 
-TEST_F(AssetArchive, APictureThatDoesNotDecodeBecomesAnEmptyTexture) {
-    packArchive({{"t3.jpg", bytesOf("no picture at all")}});
+// The polygons that the drawing gives, ten units in front of the eye.
+template <typename Drawing>
+GLint polygonsDrawnBy(Drawing draw) {
+    std::vector<GLfloat> buffer(4096);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    glLoadIdentity();
+    glTranslatef(0.0f, 0.0f, -10.0f);
+    draw();
+    const GLint used = glRenderMode(GL_RENDER);
+    GLint polygons = 0;
+    for (GLint at = 0; at < used;) {
+        const auto token = static_cast<GLint>(buffer[static_cast<std::size_t>(at++)]);
+        if (token == GL_POLYGON_TOKEN) {
+            ++polygons;
+            at += 3 * static_cast<GLint>(buffer[static_cast<std::size_t>(at)]) + 1;
+        } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+            at += 6;
+        }
+    }
+    glLoadIdentity();
+    return polygons;
+}
+
+// The faces that calling the list draws: the renderer may split each quad.
+GLint facesDrawnBy(GLuint list) {
+    const GLint perQuad = polygonsDrawnBy([] {
+        glBegin(GL_QUADS);
+        glVertex3f(-1, -1, 1);
+        glVertex3f(1, -1, 1);
+        glVertex3f(1, 1, 1);
+        glVertex3f(-1, 1, 1);
+        glEnd();
+    });
+    return polygonsDrawnBy([list] { glCallList(list); }) / perQuad;
+}
+
+TEST(DisplayLists, EachPictureIsACubeOrAFlatTileAsTheTableSays) {
+    buildDisplayLists();
+    for (std::size_t index = 0; index < kPictureCount; ++index) {
+        const bool cube = kPictureAssets[index].shape == assets::Shape::cube;
+        EXPECT_EQ(facesDrawnBy(assets::listOfPicture(index)), cube ? 6 : 1)
+            << kPictureAssets[index].name;
+    }
+    EXPECT_EQ(facesDrawnBy(kCellOutlineList), 0) << "the outline is lines only";
+}
+
+TEST_F(AssetArchive, APictureLargerThanTheStagingAreaIsUploadedWhole) {
+    const SamplePicture big = gradientPicture(512, 512, 3);
+    packArchive({{kPictureAssets[0].name, encodeJpeg(big, JpegRecipe{})}});
     ASSERT_TRUE(prepareRenderer("data.xq"));
-    EXPECT_EQ(textureWidth(3), 0);
-    EXPECT_EQ(textureWidth(4), 128) << "loading goes on after it";
+    EXPECT_EQ(textureWidth(0), 512);
+    EXPECT_EQ(textureWidth(1), kPictureAssets[1].side);
+}
+
+// Rows of width x 3 bytes that are no multiple of 4 reach the texture as
+// they are, neither sheared nor read past their end.
+class OddWidthPicture : public AssetArchive,
+                        public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(OddWidthPicture, ReachesTheTexturePixelForPixel) {
+    const auto [width, height] = GetParam();
+    const Bytes png = encodePng(gradientPicture(width, height, 3), PngRecipe{});
+    packArchive({{kPictureAssets[0].name, png}});
+    ASSERT_TRUE(prepareRenderer("data.xq"));
+    ASSERT_EQ(textureWidth(0), width);
+    EXPECT_TRUE(texturePixels(0) == decodedPixels(png));
+}
+
+// 1001 x 71 is too large for the staging area and is uploaded from the
+// decoded pixels themselves.
+INSTANTIATE_TEST_SUITE_P(Sizes, OddWidthPicture,
+                         ::testing::Values(std::pair{3, 5}, std::pair{130, 3}, std::pair{1001, 7},
+                                           std::pair{1001, 71}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
+
+TEST_F(AssetArchive, APictureThatDoesNotDecodeBecomesAnEmptyTexture) {
+    const std::size_t broken = 3;
+    packArchive({{kPictureAssets[broken].name, bytesOf("no picture at all")}});
+    ASSERT_TRUE(prepareRenderer("data.xq"));
+    EXPECT_EQ(textureWidth(broken), 0);
+    EXPECT_EQ(textureWidth(broken + 1), kPictureAssets[broken + 1].side)
+        << "loading goes on after it";
 }
 
 TEST_F(AssetArchive, AMissingSoundStopsTheStartAfterEveryPicture) {
-    glDeleteLists(1, 31);
-    packArchive({}, "s.wav");
+    glDeleteLists(1, kCellOutlineList);
+    packArchive({}, kSoundAssets.back().name);
     EXPECT_FALSE(prepareRenderer("data.xq"));
-    for (int index = 0; index < kPictureCount; ++index) {
-        EXPECT_NE(textureIds[static_cast<std::size_t>(index)], 0u) << index;
+    for (std::size_t index = 0; index < kPictureCount; ++index) {
+        EXPECT_NE(textureIds[index], 0u) << kPictureAssets[index].name;
     }
     EXPECT_NE(soundBlobs.downSound.data, nullptr);
     EXPECT_NE(soundBlobs.moveSound.data, nullptr);
     EXPECT_EQ(soundBlobs.menuSound.data, nullptr);
     EXPECT_FALSE(listExists(1));
-    EXPECT_FALSE(listExists(31));
+    EXPECT_FALSE(listExists(kCellOutlineList));
 }
 
 TEST_F(AssetArchive, AMissingWallPictureStopsTheStartAtOnce) {
-    packArchive({}, "bk.jpg");
+    packArchive({}, kPictureAssets[0].name);
     EXPECT_FALSE(prepareRenderer("data.xq"));
     EXPECT_EQ(textureIds[0], 0u);
     EXPECT_EQ(textureIds[1], 0u);

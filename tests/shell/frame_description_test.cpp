@@ -1,0 +1,123 @@
+// What each frame shows, decided from the game state without drawing: the
+// picture panel's chord before everything, the help screen before the board
+// scene, and the parts of the board scene.
+#include "shell/frame_description.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "game/virtual_keys.h"
+
+// Outside the unnamed namespace, beside FrameDescription, for GoogleTest to find.
+void PrintTo(const FrameDescription& frame, std::ostream* os) {
+    static constexpr const char* kScreens[] = {"picture panel", "help screen", "board scene"};
+    *os << kScreens[static_cast<int>(frame.screen)]
+        << (frame.soundOffNotice ? ", sound-off notice" : "") << (frame.menuShown ? ", menu" : "")
+        << ", items";
+    for (bool shown : frame.menuItemsShown) {
+        *os << (shown ? " 1" : " 0");
+    }
+    *os << (frame.sceneSpins ? ", spins" : "") << (frame.stackShown ? ", stack" : "")
+        << (frame.challengeGrid ? ", grid" : "");
+}
+
+namespace {
+
+struct FrameCase {
+    std::string name;
+    std::function<void(GameState&)> change;
+    FrameDescription expected;
+};
+
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Sound on, focused, playing a Classic game with the stack shown.
+GameState playing() {
+    GameState state{};
+    state.soundOn = true;
+    state.stackVisible = true;
+    return state;
+}
+
+void holdPanelChord(GameState& state) {
+    state.keyState[vk::KeyX] = true;
+    state.keyState[vk::KeyQ] = true;
+}
+
+void showMenu(GameState& state) {
+    state.menuVisible = true;
+    state.menuBlink = {true, false, true, true};
+}
+
+constexpr FrameDescription kPlaying{.stackShown = true};
+constexpr FrameDescription kPanel{.screen = Screen::picturePanel};
+constexpr FrameDescription kHelp{.screen = Screen::helpScreen};
+
+class FrameDescriptionOf : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(FrameDescriptionOf, TheState) {
+    GameState state = playing();
+    GetParam().change(state);
+    EXPECT_EQ(describeFrame(state), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrameDescriptionOf,
+    ::testing::Values(
+        FrameCase{"Playing", [](GameState&) {}, kPlaying},
+        FrameCase{"PanelWhileBothChordKeysAreHeld", holdPanelChord, kPanel},
+        FrameCase{"NoPanelWithXAlone", [](GameState& s) { s.keyState[vk::KeyX] = true; }, kPlaying},
+        FrameCase{"NoPanelWithQAlone", [](GameState& s) { s.keyState[vk::KeyQ] = true; }, kPlaying},
+        FrameCase{"PanelBeforeHelpAndMenu",
+                  [](GameState& s) {
+                      holdPanelChord(s);
+                      showMenu(s);
+                      s.helpVisible = true;
+                  },
+                  kPanel},
+        FrameCase{"HelpWithoutMenuOrBoard",
+                  [](GameState& s) {
+                      showMenu(s);
+                      s.helpVisible = true;
+                      s.unfocused = true;
+                      s.challengeMode = true;
+                  },
+                  kHelp},
+        FrameCase{"SoundOffNoticeOnTheBoard",
+                  [](GameState& s) { s.soundOn = false; },
+                  {.soundOffNotice = true, .stackShown = true}},
+        FrameCase{"SoundOffNoticeOnTheHelpScreen",
+                  [](GameState& s) {
+                      s.soundOn = false;
+                      s.helpVisible = true;
+                  },
+                  {.soundOffNotice = true, .screen = Screen::helpScreen}},
+        FrameCase{"SoundOffNoticeAboveThePanel",
+                  [](GameState& s) {
+                      s.soundOn = false;
+                      holdPanelChord(s);
+                  },
+                  {.soundOffNotice = true, .screen = Screen::picturePanel}},
+        FrameCase{"MenuShowsItsBlinkingItemsAndSpins",
+                  showMenu,
+                  {.menuShown = true,
+                   .menuItemsShown = {true, false, true, true},
+                   .sceneSpins = true,
+                   .stackShown = true}},
+        FrameCase{"UnfocusedSpinsWithoutMenu",
+                  [](GameState& s) { s.unfocused = true; },
+                  {.sceneSpins = true, .stackShown = true}},
+        FrameCase{"ChallengeWithTheStackHidden",
+                  [](GameState& s) {
+                      s.challengeMode = true;
+                      s.stackVisible = false;
+                  },
+                  {.challengeGrid = true}}),
+    [](const ::testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
+
+}  // namespace

@@ -5,12 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <ostream>
-#include <string>
+#include <vector>
 
-#include "game_data.h"
+#include "asset_art.h"
 #include "label_art.h"
 #include "lamp_art.h"
 #include "menu_art.h"
@@ -110,35 +109,38 @@ const Picture& lamp(int level) {
     return lamps.at(level);
 }
 
-struct SizeCase {
-    std::string name;
-    std::function<Picture()> draw;
-    int size;
-};
-
-void PrintTo(const SizeCase& c, std::ostream* os) {
-    *os << c.name;
+// Every picture of the asset table as the generator draws it for its entry.
+const std::vector<Picture>& assetPictures() {
+    static const std::vector<Picture> pictures = [] {
+        AssetArt art(gameFont());
+        std::vector<Picture> all;
+        for (const assets::PictureAsset& asset : assets::kPictureAssets) {
+            all.push_back(art.draw(asset));
+        }
+        return all;
+    }();
+    return pictures;
 }
 
-class ArtSize : public testing::TestWithParam<SizeCase> {};
-
-TEST_P(ArtSize, IsASquareOfThePlannedSide) {
-    const Picture picture = GetParam().draw();
-    EXPECT_EQ(picture.width, GetParam().size);
-    EXPECT_EQ(picture.height, GetParam().size);
-    EXPECT_EQ(picture.rgb.size(), static_cast<std::size_t>(GetParam().size * GetParam().size * 3));
+TEST(AssetPictures, AreSquaresOfTheirTableSide) {
+    for (std::size_t index = 0; index < assets::kPictureCount; ++index) {
+        const Picture& picture = assetPictures()[index];
+        const int side = assets::kPictureAssets[index].side;
+        EXPECT_EQ(picture.width, side) << assets::kPictureAssets[index].name;
+        EXPECT_EQ(picture.height, side) << assets::kPictureAssets[index].name;
+        EXPECT_EQ(picture.rgb.size(), static_cast<std::size_t>(side * side * 3));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Families, ArtSize,
-    testing::Values(SizeCase{"Wall", wallPicture, 128},
-                    SizeCase{"Tile", [] { return pieceTile(3); }, 128},
-                    SizeCase{"Label", [] { return labelPicture(gameFont(), U'等'); }, 128},
-                    SizeCase{"Lamp", [] { return lamp(5); }, 128},
-                    SizeCase{"Menu", [] { return menuItemTiles(gameFont(), U"退出游戏").left; },
-                             128},
-                    SizeCase{"Panel", [] { return picturePanelTiles(gameFont())[4]; }, 256}),
-    [](const testing::TestParamInfo<SizeCase>& info) { return info.param.name; });
+// Each entry has a drawing of its own: no two entries come out alike.
+TEST(AssetPictures, DifferFromEntryToEntry) {
+    for (std::size_t a = 0; a < assets::kPictureCount; ++a) {
+        for (std::size_t b = a + 1; b < assets::kPictureCount; ++b) {
+            EXPECT_NE(assetPictures()[a].rgb, assetPictures()[b].rgb)
+                << assets::kPictureAssets[a].name << " and " << assets::kPictureAssets[b].name;
+        }
+    }
+}
 
 TEST(PieceTiles, HaveSevenClearlyDifferentColours) {
     for (int a = 0; a < kPieceTypeCount; ++a) {

@@ -2,20 +2,34 @@
 // every picture through JPEG24bitXQ.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "archive_entries.h"
 #include "contact_sheet.h"
+#include "shell/asset_manifest.h"
 #include "tessork.h"
 #include "wave_reader.h"
 
+namespace assets {
+
+void PrintTo(const PictureAsset& picture, std::ostream* os) {
+    *os << picture.name;
+}
+
+}  // namespace assets
+
 namespace {
+
+using assets::kPictureAssets;
+using assets::kSoundAssets;
 
 constexpr const char* kArchive = CALVEX_DATA_ARCHIVE;
 constexpr const char* kContactSheet = CALVEX_CONTACT_SHEET;
@@ -73,7 +87,7 @@ std::string entryName(const char* name) {
     return id;
 }
 
-class PictureInArchive : public testing::TestWithParam<PictureEntry> {};
+class PictureInArchive : public testing::TestWithParam<assets::PictureAsset> {};
 
 TEST_P(PictureInArchive, DecodesToATextureTheGameCanUpload) {
     const SheetPicture picture = decodedPicture(GetParam().name);
@@ -115,15 +129,15 @@ TEST_P(PictureInArchive, WrapsAroundItsEdgesWithoutASeam) {
     EXPECT_LE(acrossWrap, 1.5 * acrossMiddle + kJpegNoise * 2 * picture.width);
 }
 
-INSTANTIATE_TEST_SUITE_P(ThirtyPictures, PictureInArchive, testing::ValuesIn(kPictureEntries),
-                         [](const testing::TestParamInfo<PictureEntry>& info) {
+INSTANTIATE_TEST_SUITE_P(AssetTable, PictureInArchive, testing::ValuesIn(kPictureAssets),
+                         [](const testing::TestParamInfo<assets::PictureAsset>& info) {
                              return entryName(info.param.name);
                          });
 
-class SoundInArchive : public testing::TestWithParam<const char*> {};
+class SoundInArchive : public testing::TestWithParam<assets::SoundAsset> {};
 
 TEST_P(SoundInArchive, IsAShortSixteenBitPcmWave) {
-    const ArchiveEntry entry(GetParam());
+    const ArchiveEntry entry(GetParam().name);
     ASSERT_TRUE(entry.found()) << "ReadXQ gave " << entry.result();
     const WaveContents wave = readWave(entry.blob().data, entry.blob().size);
     ASSERT_EQ(wave.problem, "");
@@ -141,56 +155,53 @@ TEST_P(SoundInArchive, IsAShortSixteenBitPcmWave) {
     EXPECT_GT(loud, 100) << "hardly audible";
 }
 
-INSTANTIATE_TEST_SUITE_P(ThreeSounds, SoundInArchive, testing::ValuesIn(kSoundEntries),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return entryName(info.param);
+INSTANTIATE_TEST_SUITE_P(AssetTable, SoundInArchive, testing::ValuesIn(kSoundAssets),
+                         [](const testing::TestParamInfo<assets::SoundAsset>& info) {
+                             return entryName(info.param.name);
                          });
 
-TEST(DataArchive, HoldsExactlyTheThirtyThreeEntries) {
+TEST(DataArchive, HoldsExactlyTheEntriesOfTheAssetTable) {
     std::ifstream file(kArchive, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)), {});
     ASSERT_GT(bytes.size(), kArchiveHeaderSize);
     EXPECT_EQ(static_cast<unsigned char>(bytes[kArchiveHeaderSize]),
-              kPictureEntries.size() + kSoundEntries.size());
-    EXPECT_EQ(ArchiveEntry("BK.JPG").result(), TESSORK_XQ_NO_SUCH_ENTRY);
-    EXPECT_EQ(ArchiveEntry("zp7.jpg").result(), TESSORK_XQ_NO_SUCH_ENTRY);
+              kPictureAssets.size() + kSoundAssets.size());
+    std::string upperCase = kPictureAssets[0].name;
+    std::transform(upperCase.begin(), upperCase.end(), upperCase.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    EXPECT_EQ(ArchiveEntry(upperCase.c_str()).result(), TESSORK_XQ_NO_SUCH_ENTRY);
+    EXPECT_EQ(ArchiveEntry("missing.jpg").result(), TESSORK_XQ_NO_SUCH_ENTRY);
 }
 
-// The pictures as the game puts them together: wall and tiles, labels and
-// lamps, the four menu items, and the panel.
+// Every picture of the asset table in its order, row by row.
 TEST(DataArchive, SavesAContactSheetOfEveryPicture) {
-    std::map<std::string, SheetPicture> pictures;
-    for (const PictureEntry& entry : kPictureEntries) {
-        pictures[entry.name] = decodedPicture(entry.name);
-        ASSERT_GT(pictures[entry.name].width, 0) << entry.name;
-    }
     constexpr int kGap = 8;
-    constexpr int kCell = 128 + kGap;
-    ContactSheet sheet(kGap + 9 * kCell, kGap + 3 * kCell + 2 * 256 + kGap);
-    const auto place = [&](const char* name, int column, int top) {
-        sheet.paste(pictures[name], kGap + column * kCell, top);
+    constexpr int kSheetWidth = kGap + 9 * (128 + kGap);
+    struct PlacedPicture {
+        SheetPicture picture;
+        int left;
+        int top;
     };
-    const char* tileRow[] = {"bk.jpg", "t1.jpg", "t2.jpg", "t3.jpg",
-                             "t4.jpg", "t5.jpg", "t6.jpg", "t7.jpg"};
-    const char* lampRow[] = {"l1.jpg", "l2.jpg", "l3.jpg", "l4.jpg", "l5.jpg", "l6.jpg", "l7.jpg"};
-    for (int i = 0; i < 8; ++i) {
-        place(tileRow[i], i, kGap);
+    std::vector<PlacedPicture> placed;
+    int left = kGap;
+    int top = kGap;
+    int rowHeight = 0;
+    for (const assets::PictureAsset& asset : kPictureAssets) {
+        SheetPicture picture = decodedPicture(asset.name);
+        ASSERT_GT(picture.width, 0) << asset.name;
+        if (left + picture.width + kGap > kSheetWidth) {
+            left = kGap;
+            top += rowHeight + kGap;
+            rowHeight = 0;
+        }
+        rowHeight = std::max(rowHeight, picture.height);
+        const int width = picture.width;
+        placed.push_back({std::move(picture), left, top});
+        left += width + kGap;
     }
-    // The label cubes sit side by side like the two characters of 等级.
-    sheet.paste(pictures["d.jpg"], kGap, kGap + kCell);
-    sheet.paste(pictures["j.jpg"], kGap + 128, kGap + kCell);
-    for (int i = 0; i < 7; ++i) {
-        place(lampRow[i], i + 2, kGap + kCell);
-    }
-    const char* menu[][2] = {
-        {"s1.jpg", "s2.jpg"}, {"ss1.jpg", "s2.jpg"}, {"a1.jpg", "a2.jpg"}, {"o1.jpg", "o2.jpg"}};
-    for (int item = 0; item < 4; ++item) {
-        sheet.paste(pictures[menu[item][0]], kGap + item * 2 * kCell, kGap + 2 * kCell);
-        sheet.paste(pictures[menu[item][1]], kGap + item * 2 * kCell + 128, kGap + 2 * kCell);
-    }
-    for (int i = 0; i < 6; ++i) {
-        const std::string name = "zp" + std::to_string(i + 1) + ".jpg";
-        sheet.paste(pictures[name], kGap + (i % 3) * 256, kGap + 3 * kCell + (i / 3) * 256);
+    ContactSheet sheet(kSheetWidth, top + rowHeight + kGap);
+    for (const PlacedPicture& picture : placed) {
+        sheet.paste(picture.picture, picture.left, picture.top);
     }
     ASSERT_TRUE(sheet.save(kContactSheet)) << kContactSheet;
     EXPECT_GT(std::filesystem::file_size(kContactSheet), 1000u);

@@ -1,5 +1,5 @@
-// Everything the game reads from data.xq, made from nothing: the thirty
-// pictures encoded as JPEG and the three sounds as WAVE, under the entry
+// Everything the game reads from data.xq, made from nothing: the pictures
+// of the asset table encoded as JPEG and its sounds as WAVE, under the entry
 // names the game asks for.
 #pragma once
 
@@ -14,13 +14,6 @@ struct DataEntry {
     std::vector<std::uint8_t> bytes;
 };
 
-// The names of the menu items, four characters each, as their tiles show
-// them. Classic and Challenge end alike and share their right tile.
-inline constexpr const char32_t* kClassicItemName = U"经典模式";
-inline constexpr const char32_t* kChallengeItemName = U"挑战模式";
-inline constexpr const char32_t* kHelpItemName = U"帮助说明";
-inline constexpr const char32_t* kExitItemName = U"退出游戏";
-
-// The 33 entries in the order the game loads them: the pictures by asset
-// index, then "down.wav", "move.wav" and "s.wav".
+// Every entry of the asset table, in the order the game loads them: the
+// pictures by asset index, then the sounds.
 std::vector<DataEntry> makeGameData(const FontFace& font);

@@ -12,6 +12,13 @@
 
 inline constexpr int kMenuTileSize = 128;
 
+// The names of the menu items, four characters each, as their tiles show
+// them. Classic and Challenge end alike and share their right tile.
+inline constexpr const char32_t* kClassicItemName = U"经典模式";
+inline constexpr const char32_t* kChallengeItemName = U"挑战模式";
+inline constexpr const char32_t* kHelpItemName = U"帮助说明";
+inline constexpr const char32_t* kExitItemName = U"退出游戏";
+
 struct MenuItemTiles {
     Picture left;   // the first two characters
     Picture right;  // the last two

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "about_box.h"
+#include "about_text.h"
 #include "tessork.h"
 
 namespace {

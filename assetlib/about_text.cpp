@@ -1,5 +1,5 @@
 // The texts of the about box, the same on every platform.
-#include "about_box.h"
+#include "about_text.h"
 
 const char kAboutCaption[] = "说明";
 const char kAboutText[] =

@@ -2,7 +2,7 @@
 // through SDL2's message box. SDL2 is loaded with dlopen when the box is
 // asked for, so the library links no GUI toolkit and needs no SDL headers;
 // the three SDL functions used are declared here from SDL2's stable C ABI.
-#include "about_box.h"
+#include "about_text.h"
 
 #include <dlfcn.h>
 

@@ -1,18 +1,15 @@
 #include "keyboard.h"
 
-#include <atomic>
 #include <mutex>
 
+#include "effect_sink.h"
 #include "game_lock.h"
 #include "game_state.h"
 #include "piece_lifecycle.h"
 #include "quit_signal.h"
-#include "sound_effects.h"
 #include "virtual_keys.h"
 
 namespace {
-
-std::atomic<ColourResetHook> colourResetHook{nullptr};
 
 bool isRecordable(int virtualKey) {
     return virtualKey >= 0 && virtualKey < kKeyCodeCount;
@@ -29,9 +26,7 @@ void setHeld(int virtualKey, bool down) {
 }
 
 void toggleMenu() {
-    if (const ColourResetHook hook = colourResetHook.load()) {
-        hook();
-    }
+    reportEffect(Effect::ColourReset);
     gameState.sceneSpin = 0.0f;
     gameState.helpVisible = false;
     gameState.menuSelection = kMenuClassic;
@@ -40,7 +35,7 @@ void toggleMenu() {
 
 void playMenuSound() {
     if (gameState.soundOn) {
-        playEffect(menuSound);
+        reportEffect(Effect::MenuMove);
     }
 }
 
@@ -147,8 +142,4 @@ void onFocusGained() {
 void onFocusLost() {
     const std::lock_guard lock(gameMutex());
     gameState.unfocused = true;
-}
-
-void setColourResetHook(ColourResetHook hook) {
-    colourResetHook.store(hook);
 }

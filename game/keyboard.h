@@ -1,6 +1,7 @@
 // The keyboard and menu state machine: held keys, the menu, the help screen,
 // sound on and off, the focus pause. Called on the window thread; each
-// handler takes the game lock for its whole run.
+// handler takes the game lock for its whole run. Escape reports the colour
+// reset and a moved highlight its sound (effect_sink.h).
 #pragma once
 
 // A key was pressed, or a held key repeated. Every held key acts, so keys
@@ -12,8 +13,3 @@ void onKeyUp(int virtualKey);
 
 void onFocusGained();
 void onFocusLost();
-
-// Escape resets the current drawing colour to white. The shell installs the
-// call that does it; the game logic makes no drawing call itself.
-using ColourResetHook = void (*)();
-void setColourResetHook(ColourResetHook hook);

@@ -1,10 +1,10 @@
 #include "piece_lifecycle.h"
 
 #include "collision.h"
+#include "effect_sink.h"
 #include "game_state.h"
 #include "piece_catalogue.h"
 #include "random_generator.h"
-#include "sound_effects.h"
 
 namespace {
 
@@ -44,9 +44,9 @@ int drawPieceType() {
     return drawRandom() % kPieceTypeCount;
 }
 
-void playIfSoundOn(const SoundClip& clip) {
+void playIfSoundOn(Effect sound) {
     if (gameState.soundOn) {
-        playEffect(clip);
+        reportEffect(sound);
     }
 }
 
@@ -137,7 +137,7 @@ void shiftPiece(int dx) {
 }
 
 void rotatePiece() {
-    playIfSoundOn(moveSound);
+    playIfSoundOn(Effect::Turn);
     const std::optional<int> successor = nextOrientation(gameState.currentShape);
     if (successor && orientationFits(*successor)) {
         gameState.currentShape = *successor;
@@ -169,7 +169,7 @@ void clearFullRows() {
         if (!rowIsFull(row)) {
             continue;
         }
-        playIfSoundOn(downSound);
+        playIfSoundOn(Effect::RowsCleared);
         ++gameState.linesCleared;
         removeRow(row);
         raiseLevel();

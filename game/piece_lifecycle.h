@@ -17,7 +17,8 @@ void hardDrop();
 // Moves the piece one column (dx = -1 or +1) if it fits there.
 void shiftPiece(int dx);
 
-// Plays the turn sound, then turns the piece to its successor if that fits.
+// Reports the turn sound (effect_sink.h), then turns the piece to its
+// successor if that fits.
 void rotatePiece();
 
 // The steps of a lock, in the order stepDown and hardDrop run them.

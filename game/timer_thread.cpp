@@ -2,11 +2,11 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "animation_ticks.h"
 #include "game_state.h"
 #include "quit_signal.h"
-#include "thread_name.h"
 
 using std::chrono::milliseconds;
 
@@ -47,15 +47,17 @@ void runTimerLoop(TickScheduler& scheduler, const TimerLoopClock& clock) {
 }
 
 int timerThread() {
-    nameCurrentThread("calvex-timer");
     const TimerLoopClock clock = steadyTimerLoopClock();
     TickScheduler scheduler(gameTimers(), clock.now());
     runTimerLoop(scheduler, clock);
     return 0;
 }
 
-void startTimerThread() {
-    timerThreadHandle() = std::thread(timerThread);
+void startTimerThread(std::function<void()> atStart) {
+    timerThreadHandle() = std::thread([atStart = std::move(atStart)] {
+        atStart();
+        timerThread();
+    });
 }
 
 void stopTimerThread() {

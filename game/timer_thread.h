@@ -25,8 +25,9 @@ void runTimerLoop(TickScheduler& scheduler, const TimerLoopClock& clock);
 // The thread body: the game timers on the real clock. Returns 0.
 int timerThread();
 
-// Starts timerThread on a thread named "calvex-timer".
-void startTimerThread();
+// Starts timerThread on a thread of its own, which first runs `atStart`
+// (where the shell names the thread, for instance).
+void startTimerThread(std::function<void()> atStart);
 
 // Requests quitting and waits for the timer thread to finish, so that no
 // tick runs any more (and no tick can start a sound) once it returns.

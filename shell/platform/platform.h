@@ -89,10 +89,18 @@ void showMessageBox(std::string_view caption, std::string_view text);
 void openSoundPlayer();
 // Plays a complete WAVE file image from memory without blocking; a new
 // sound cuts off the one still playing. Callable from any thread. The bytes
-// need not outlive the call.
+// need not outlive the call. Never throws: a sound the port cannot or will
+// not play (damaged, too long for an effect, more than memory allows) stays
+// silent.
 void playSound(const std::uint8_t* data, std::uint32_t size);
 // Stops playback and closes the output; no sound plays after it returns.
 void closeSoundPlayer();
+
+// ---- Threads ------------------------------------------------------------------
+
+// Names the calling thread (at most 15 characters), so that debuggers and
+// process lists show what it is. Where threads have no names, does nothing.
+void nameCurrentThread(const char* name);
 
 // ---- Text -----------------------------------------------------------------------
 

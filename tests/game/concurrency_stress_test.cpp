@@ -4,7 +4,10 @@
 
 #include <chrono>
 #include <random>
+#include <set>
+#include <thread>
 
+#include "game/effect_sink.h"
 #include "game/game_lock.h"
 #include "game/keyboard.h"
 #include "game/timer_thread.h"
@@ -12,6 +15,18 @@
 #include "game_fixture.h"
 
 namespace {
+
+// Notes the threads the colour reset arrives on: it makes a drawing call,
+// which only the window thread may make. Called with the game lock held.
+class ColourResetThreads final : public EffectSink {
+  public:
+    void onEffect(Effect effect) noexcept override {
+        if (effect == Effect::ColourReset) {
+            threads.insert(std::this_thread::get_id());
+        }
+    }
+    std::set<std::thread::id> threads;
+};
 
 class ConcurrencyStress : public GameTest {
   protected:
@@ -24,6 +39,8 @@ class ConcurrencyStress : public GameTest {
         const GameState frame = snapshotGameState();
         return frame.menuVisible && frame.menuSelection == kMenuExit;
     }
+
+    ColourResetThreads colourResets;
 
     // The walls never move, whatever the two threads do to the well.
     static void expectWallsIntact(const GameState& state) {
@@ -44,12 +61,13 @@ class ConcurrencyStress : public GameTest {
 TEST_F(ConcurrencyStress, KeysAndTicksOnTwoThreads) {
     const int keys[] = {vk::Left,   vk::Right,  vk::Up,   vk::Down, vk::Space,
                         vk::Return, vk::Escape, vk::KeyM, vk::KeyQ, vk::KeyX};
+    setEffectSink(&colourResets);
     {
         const std::lock_guard lock(gameMutex());
         gameState.level = 7;  // gravity every 10 ms
         gameState.menuVisible = false;
     }
-    startTimerThread();
+    startTimerThread([] {});
     std::mt19937 random(7);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(keys) - 1);
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
@@ -73,6 +91,7 @@ TEST_F(ConcurrencyStress, KeysAndTicksOnTwoThreads) {
     }
     stopTimerThread();
     expectWallsIntact(gameState);
+    EXPECT_EQ(colourResets.threads, std::set<std::thread::id>{std::this_thread::get_id()});
 }
 
 }  // namespace

@@ -8,41 +8,24 @@
 
 namespace {
 
-const std::uint8_t kDownData[] = {'d'};
-const std::uint8_t kMoveData[] = {'m'};
-const std::uint8_t kMenuData[] = {'s'};
-
 std::vector<Effect> recorded;
+
+class RecordingSink final : public EffectSink {
+  public:
+    void onEffect(Effect effect) noexcept override { recorded.push_back(effect); }
+};
+
+RecordingSink recordingSink;
 
 std::uint32_t fixedSeed() {
     return 20261222u;
-}
-
-Effect effectOf(const SoundClip& clip) {
-    if (clip.data == kDownData) {
-        return Effect::Down;
-    }
-    if (clip.data == kMoveData) {
-        return Effect::Move;
-    }
-    if (clip.data == kMenuData) {
-        return Effect::Menu;
-    }
-    return Effect::Other;
-}
-
-void recordEffect(const SoundClip& clip) {
-    recorded.push_back(effectOf(clip));
 }
 
 }  // namespace
 
 void GameTest::SetUp() {
     gameState = GameState{};
-    downSound = {kDownData, sizeof kDownData};
-    moveSound = {kMoveData, sizeof kMoveData};
-    menuSound = {kMenuData, sizeof kMenuData};
-    setEffectPlayer(recordEffect);
+    setEffectSink(&recordingSink);
     setSeedSourceForTesting(fixedSeed);
     initGameState();
     newGame();
@@ -50,7 +33,7 @@ void GameTest::SetUp() {
 }
 
 void GameTest::TearDown() {
-    setEffectPlayer(nullptr);
+    setEffectSink(nullptr);
     setSeedSourceForTesting(nullptr);
 }
 

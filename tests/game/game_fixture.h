@@ -1,5 +1,6 @@
-// A fresh game on a fixed seed, with every sound effect recorded instead of
-// played, and helpers to lay out the board and the falling piece.
+// A fresh game on a fixed seed, with every effect the game reports recorded,
+// and helpers to lay out the board and the falling piece. Every test has a
+// deadline.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,17 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "game/effect_sink.h"
 #include "game/game_state.h"
-#include "game/sound_effects.h"
-
-enum class Effect { Down, Move, Menu, Other };
+#include "test_deadline.h"
 
 class GameTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Effects played since SetUp (or since the last clearEffects), in order.
+    // Effects reported since SetUp (or since the last clearEffects), in order.
     static std::vector<Effect>& effects();
     static void clearEffects() { effects().clear(); }
     static int count(Effect effect);
@@ -32,4 +32,7 @@ class GameTest : public ::testing::Test {
     static void placePiece(int orientation, int column, int row);
     // The well's rows as strings, '.' empty, '#' wall, digits the tile.
     static std::vector<std::string> wellRows();
+
+  private:
+    TestDeadline deadline_{kTestDeadline};
 };

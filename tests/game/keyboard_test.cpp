@@ -9,16 +9,6 @@ namespace {
 
 class Keyboard : public GameTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        colourResets = 0;
-        setColourResetHook([] { ++colourResets; });
-    }
-    void TearDown() override {
-        setColourResetHook(nullptr);
-        GameTest::TearDown();
-    }
-
     // Playing a square at (5, 5) on an empty well.
     static void startPlaying() {
         gameState.menuVisible = false;
@@ -32,8 +22,6 @@ class Keyboard : public GameTest {
         press(key);
         release(key);
     }
-
-    static inline int colourResets = 0;
 };
 
 TEST_F(Keyboard, KeysActWhilePlaying) {
@@ -122,7 +110,7 @@ TEST_F(Keyboard, EscapeTogglesTheMenuOnEveryKeyDownWhileHeld) {
     release(vk::Escape);
     press(vk::letter('Z'));
     EXPECT_FALSE(gameState.menuVisible);
-    EXPECT_EQ(colourResets, 3);
+    EXPECT_EQ(count(Effect::ColourReset), 3);
 }
 
 TEST_F(Keyboard, EscapeResetsHighlightSpinAndHelp) {
@@ -136,22 +124,30 @@ TEST_F(Keyboard, EscapeResetsHighlightSpinAndHelp) {
     EXPECT_FALSE(gameState.menuVisible);
 }
 
+TEST_F(Keyboard, EscapeResetsTheColourWhetherSoundIsOnOrNot) {
+    gameState.soundOn = false;
+    tap(vk::Escape);
+    gameState.soundOn = true;
+    tap(vk::Escape);
+    EXPECT_EQ(effects(), (std::vector<Effect>{Effect::ColourReset, Effect::ColourReset}));
+}
+
 TEST_F(Keyboard, HighlightMovesWithinTheMenuAndSoundsOnlyWhenItMoves) {
     tap(vk::Up);
     EXPECT_EQ(gameState.menuSelection, kMenuClassic);
-    EXPECT_EQ(count(Effect::Menu), 0);
+    EXPECT_EQ(count(Effect::MenuMove), 0);
     for (int expected : {2, 3, 4, 4}) {
         tap(vk::Down);
         EXPECT_EQ(gameState.menuSelection, expected);
     }
-    EXPECT_EQ(count(Effect::Menu), 3);
+    EXPECT_EQ(count(Effect::MenuMove), 3);
     tap(vk::Up);
     EXPECT_EQ(gameState.menuSelection, kMenuHelp);
-    EXPECT_EQ(count(Effect::Menu), 4);
+    EXPECT_EQ(count(Effect::MenuMove), 4);
     gameState.soundOn = false;
     tap(vk::Up);
     EXPECT_EQ(gameState.menuSelection, kMenuChallenge);
-    EXPECT_EQ(count(Effect::Menu), 4);
+    EXPECT_EQ(count(Effect::MenuMove), 4);
 }
 
 TEST_F(Keyboard, DownHeldInTheMenuMovesBeforeEnterActs) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -52,12 +54,27 @@ TEST_F(RandomGenerator, DrawsCoverTheRangeEvenly) {
     EXPECT_LT(chiSquare, 120.0);
 }
 
-TEST_F(RandomGenerator, TheClockSeedChangesWithTheSecond) {
-    setSeedSourceForTesting(nullptr);
-    seedRandomFromClock();
-    const int first = drawRandom();
-    EXPECT_GE(first, 0);
-    EXPECT_LT(first, kRandomRange);
+// The second the clock seed is taken from, as the test reads it.
+std::uint32_t secondRead = 0;
+
+std::uint32_t theSecondRead() {
+    return secondRead;
+}
+
+std::uint32_t calendarSecondNow() {
+    return static_cast<std::uint32_t>(std::time(nullptr));
+}
+
+TEST_F(RandomGenerator, TheClockSeedIsTheCalendarSecond) {
+    // Retried when the second turns between the two readings of the clock.
+    std::vector<int> fromTheClock;
+    do {
+        secondRead = calendarSecondNow();
+        fromTheClock = drawsAfterSeeding(nullptr, 20);
+    } while (calendarSecondNow() != secondRead);
+    EXPECT_EQ(fromTheClock, drawsAfterSeeding(theSecondRead, 20));
+    ++secondRead;
+    EXPECT_NE(fromTheClock, drawsAfterSeeding(theSecondRead, 20)) << "the next second";
 }
 
 }  // namespace

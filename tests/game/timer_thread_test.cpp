@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
+#include <cstdint>
+#include <future>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -16,14 +18,6 @@ namespace {
 using std::chrono::milliseconds;
 
 using TimerThread = GameTest;
-
-TEST_F(TimerThread, TheGameTimersInCreationOrder) {
-    std::vector<long> intervals;
-    for (const TimerSpec& timer : gameTimers()) {
-        intervals.push_back(static_cast<long>(timer.interval.count()));
-    }
-    EXPECT_EQ(intervals, (std::vector<long>{300, 1000, 800, 600, 400, 200, 100, 10, 3000}));
-}
 
 // A clock that jumps straight to each deadline and requests quitting once
 // it would pass `limit`.
@@ -63,11 +57,42 @@ TEST_F(TimerThread, OneSecondOfGameTimersOnAFakeClock) {
     EXPECT_TRUE(gameState.quitRequested);
 }
 
-TEST_F(TimerThread, PlayingAtLevelOneFallsOnceASecond) {
+struct LevelPace {
+    std::int32_t level;
+    milliseconds interval;
+};
+
+void PrintTo(const LevelPace& pace, std::ostream* out) {
+    *out << "level " << pace.level << " every " << pace.interval.count() << " ms";
+}
+
+class TimerThreadAtLevel : public GameTest, public ::testing::WithParamInterface<LevelPace> {};
+
+TEST_P(TimerThreadAtLevel, ThePieceFallsOneRowPerIntervalOfItsLevel) {
+    const LevelPace pace = GetParam();
+    gameState.level = pace.level;
     gameState.menuVisible = false;
-    runGameTimersFor(milliseconds(3500));
-    EXPECT_EQ(gameState.pieceRow, 4);
+    runGameTimersFor(5 * pace.interval + pace.interval / 2);
+    EXPECT_EQ(gameState.pieceRow, 6);
     EXPECT_EQ(gameState.sceneSpin, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLevel, TimerThreadAtLevel,
+    ::testing::Values(LevelPace{1, milliseconds(1000)}, LevelPace{2, milliseconds(800)},
+                      LevelPace{3, milliseconds(600)}, LevelPace{4, milliseconds(400)},
+                      LevelPace{5, milliseconds(200)}, LevelPace{6, milliseconds(100)},
+                      LevelPace{7, milliseconds(10)}),
+    [](const ::testing::TestParamInfo<LevelPace>& info) {
+        return "Level" + std::to_string(info.param.level);
+    });
+
+TEST_F(TimerThread, TheShowcaseStepsEveryThreeSecondsOnTheHelpScreen) {
+    gameState.helpVisible = true;
+    gameState.helpShape = 7;
+    runGameTimersFor(milliseconds(9500));
+    EXPECT_EQ(gameState.helpShape, 1);  // 8, 0, 1
+    EXPECT_EQ(gameState.pieceRow, 1) << "the menu behind the help screen stops the fall";
 }
 
 TEST_F(TimerThread, NoTickRunsWhenQuitIsAlreadyRequested) {
@@ -79,38 +104,39 @@ TEST_F(TimerThread, NoTickRunsWhenQuitIsAlreadyRequested) {
 TEST_F(TimerThread, RequestQuitWakesASleepingLoopAtOnce) {
     // The only timer is an hour away: the loop ends only if the request
     // cuts its sleep short.
-    std::vector<TimerSpec> timers = {{std::chrono::hours(1), [] {}}};
-    TickScheduler scheduler(std::move(timers), TimerClock::now());
-    std::thread loop([&scheduler] { runTimerLoop(scheduler, steadyTimerLoopClock()); });
+    std::promise<void> sleeping;
+    TimerLoopClock clock = steadyTimerLoopClock();
+    clock.sleepUntil = [&sleeping, sleep = clock.sleepUntil](TimerClock::time_point deadline) {
+        sleeping.set_value();
+        sleep(deadline);
+    };
+    TickScheduler scheduler({{std::chrono::hours(1), [] {}}}, TimerClock::now());
+    std::thread loop([&scheduler, &clock] { runTimerLoop(scheduler, clock); });
+    sleeping.get_future().wait();
     requestQuit();
     loop.join();
     EXPECT_TRUE(gameState.quitRequested);
 }
 
-std::string threadNames() {
-    std::string names;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream comm(task.path() / "comm");
-        std::string name;
-        std::getline(comm, name);
-        names += name + "\n";
-    }
-    return names;
-}
+// Set when a thread that ran the start hook has ended.
+std::atomic<bool> hookThreadEnded{false};
 
-TEST_F(TimerThread, RunsOnANamedThreadUntilStopped) {
-    startTimerThread();
-    // The name is set by the thread itself as it starts.
-    bool named = false;
-    for (int attempt = 0; attempt < 500 && !named; ++attempt) {
-        named = threadNames().find("calvex-timer\n") != std::string::npos;
-        if (!named) {
-            std::this_thread::sleep_for(milliseconds(10));
-        }
-    }
+struct EndOfHookThread {
+    ~EndOfHookThread() { hookThreadEnded = true; }
+};
+
+TEST_F(TimerThread, RunsOnAThreadOfItsOwnFromItsStartHookUntilStopped) {
+    hookThreadEnded = false;
+    std::promise<std::thread::id> started;
+    std::future<std::thread::id> startedOn = started.get_future();
+    startTimerThread([&started] {
+        thread_local EndOfHookThread endOfThread;
+        started.set_value(std::this_thread::get_id());
+    });
+    EXPECT_NE(startedOn.get(), std::this_thread::get_id());
+    EXPECT_FALSE(hookThreadEnded);
     stopTimerThread();
-    EXPECT_TRUE(named) << threadNames();
-    EXPECT_EQ(threadNames().find("calvex-timer\n"), std::string::npos);
+    EXPECT_TRUE(hookThreadEnded) << "stopping waits for the thread to end";
 }
 
 TEST_F(TimerThread, StoppingAThreadNeverStartedIsHarmless) {

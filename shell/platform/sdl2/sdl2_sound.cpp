@@ -4,58 +4,21 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <map>
 #include <mutex>
-#include <utility>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "shell/platform/platform.h"
+#include "shell/platform/sdl2/wave_samples.h"
 
 namespace {
 
 std::mutex playerMutex;
 SDL_AudioDeviceID device = 0;
-SDL_AudioSpec output{};
-// Converted samples of every sound played so far, by its bytes' address and
-// size: the game plays the same three images again and again.
-std::map<std::pair<const std::uint8_t*, std::uint32_t>, std::vector<Uint8>> converted;
-
-std::vector<Uint8> convertWave(const std::uint8_t* data, std::uint32_t size) {
-    SDL_AudioSpec spec;
-    Uint8* samples = nullptr;
-    Uint32 length = 0;
-    SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
-    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) {
-        return {};
-    }
-    SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, output.format,
-                          output.channels, output.freq) < 0) {
-        SDL_FreeWAV(samples);
-        return {};
-    }
-    std::vector<Uint8> buffer(static_cast<std::size_t>(length) *
-                              static_cast<std::size_t>(conversion.len_mult));
-    SDL_memcpy(buffer.data(), samples, length);
-    SDL_FreeWAV(samples);
-    conversion.buf = buffer.data();
-    conversion.len = static_cast<int>(length);
-    if (conversion.needed != 0 && SDL_ConvertAudio(&conversion) != 0) {
-        return {};
-    }
-    buffer.resize(
-        static_cast<std::size_t>(conversion.needed != 0 ? conversion.len_cvt : conversion.len));
-    return buffer;
-}
-
-const std::vector<Uint8>& samplesOf(const std::uint8_t* data, std::uint32_t size) {
-    const auto key = std::make_pair(data, size);
-    auto found = converted.find(key);
-    if (found == converted.end()) {
-        found = converted.emplace(key, convertWave(data, size)).first;
-    }
-    return found->second;
-}
+// Every image played since the output opened, converted to its rate: the
+// game plays the same three images again and again.
+std::optional<sdl2::WaveSampleCache> converted;
 
 // Audio back ends report a missing card or sound server on standard error
 // as they are probed; a game without sound has nothing to report.
@@ -86,17 +49,29 @@ bool openOutput() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
+    // Only the rate may differ from the request: the converted samples are
+    // 16-bit stereo (wave_samples.h).
     SDL_AudioSpec wanted{};
     wanted.freq = 44100;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 2;
     wanted.samples = 1024;
+    SDL_AudioSpec output{};
     device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &output, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    converted.emplace(output.freq);
     return true;
+}
+
+void queueSound(std::span<const std::uint8_t> wave) {
+    const std::vector<std::uint8_t>& samples = converted->samplesOf(wave);
+    SDL_ClearQueuedAudio(device);
+    if (!samples.empty()) {
+        SDL_QueueAudio(device, samples.data(), static_cast<Uint32>(samples.size()));
+    }
 }
 
 }  // namespace
@@ -115,10 +90,12 @@ void playSound(const std::uint8_t* data, std::uint32_t size) {
     if (device == 0 || data == nullptr) {
         return;
     }
-    const std::vector<Uint8>& samples = samplesOf(data, size);
-    SDL_ClearQueuedAudio(device);
-    if (!samples.empty()) {
-        SDL_QueueAudio(device, samples.data(), static_cast<Uint32>(samples.size()));
+    // Nothing may be thrown into the game's threads: a sound that runs out
+    // of memory stays silent like any other that cannot be played.
+    try {
+        queueSound({data, size});
+    } catch (...) {
+        SDL_ClearQueuedAudio(device);
     }
 }
 
@@ -131,7 +108,7 @@ void closeSoundPlayer() {
     SDL_CloseAudioDevice(device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device = 0;
-    converted.clear();
+    converted.reset();
 }
 
 }  // namespace platform

@@ -1,0 +1,74 @@
+#!/bin/bash
+# The Linux message box under Xvfb, shown by the real program when its data
+# is missing: a screenshot of the box window has the text's ink beside a
+# blue information icon and an OK button below; Enter, Escape and a click on
+# the button each close it.
+# Usage: message_box_test.sh CALVEX SCREENSHOT_DIR
+set -u
+calvex=$(realpath "$1")
+shots=$2
+mkdir -p "$shots"
+source "$(dirname "$(realpath "$0")")/xvfb_session.sh"
+work=$(mktemp -d)
+trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+# show_box: starts the game on a missing archive; sets game_pid and box.
+show_box() {
+    (cd "$work" && exec env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy \
+        "$calvex" --data "$work/missing.xq" >/dev/null 2>&1) &
+    game_pid=$!
+    box=$(wait_window '警告!')
+}
+
+# count FILE GEOMETRY COLOUR FUZZ: pixels of the crop within FUZZ of COLOUR.
+count() {
+    convert "$1" -crop "$2" +repage -fuzz "$4" -fill '#ff00ff' -opaque "$3" \
+        -fill black +opaque '#ff00ff' -fill white -opaque '#ff00ff' \
+        -format '%[fx:int(mean*w*h)]' info:
+}
+
+start_display
+
+show_box
+check "the box appears" $?
+sleep 0.5
+import -window "$box" "$shots/box.png"
+eval "$(xdotool getwindowgeometry --shell "$box")"
+[ "$WIDTH" -ge 240 ] && [ "$HEIGHT" -ge 90 ]
+check "the box is ${WIDTH}x$HEIGHT, room for icon, text and button" $?
+# Icon 32 x 32 at (16, 16); text from x = 60 beside it; the button 88 x 28
+# centred, 12 pixels above the bottom edge.
+[ "$(count "$shots/box.png" 32x32+16+16 '#1e64c8' 10%)" -gt 400 ]
+check "the information icon is drawn" $?
+[ "$(count "$shots/box.png" $((WIDTH - 76))x32+60+16 black 30%)" -gt 500 ]
+check "the text has ink beside the icon" $?
+button_left=$(((WIDTH - 88) / 2))
+button_top=$((HEIGHT - 12 - 28))
+[ "$(count "$shots/box.png" 88x28+$button_left+$button_top '#0078d7' 10%)" -gt 200 ] &&
+    [ "$(count "$shots/box.png" 60x16+$((button_left + 14))+$((button_top + 6)) black 30%)" -gt 40 ]
+check "the OK button is drawn with its label" $?
+xdotool key Return
+wait_exit
+[ "$status" -ne 124 ]
+check "Enter closes the box (status $status)" $?
+
+show_box
+sleep 0.3
+xdotool key Escape
+wait_exit
+[ "$status" -ne 124 ]
+check "Escape closes the box (status $status)" $?
+
+show_box
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$box")"
+xdotool mousemove $((X + 32)) $((Y + 32)) click 1
+sleep 0.5
+kill -0 "$game_pid" 2>/dev/null
+check "a click beside the button leaves the box open" $?
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 12 - 14)) click 1
+wait_exit
+[ "$status" -ne 124 ]
+check "a click on OK closes the box (status $status)" $?
+
+report

@@ -4,9 +4,11 @@
 #include "shell/calvex_run.h"
 #include "shell/command_line.h"
 #include "shell/exit_status.h"
+#include "shell/platform/platform.h"
 
 int main(int argc, char** argv) {
-    const CommandLine commandLine = parseCommandLine(argc - 1, argv + 1);
+    platform::connectConsole();
+    const CommandLine commandLine = parseCommandLine(argc > 0 ? argc - 1 : 0, argv + 1);
     switch (commandLine.action) {
         case CommandLine::Action::ShowHelp:
             std::fputs(usageText().c_str(), stdout);

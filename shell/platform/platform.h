@@ -20,6 +20,10 @@ namespace platform {
 // take; empty when it cannot be found.
 std::string programFolder();
 
+// Lets what the program prints reach the console it was started from where
+// the system does not connect it by itself (a window program on Windows).
+void connectConsole();
+
 // ---- Window and OpenGL context ---------------------------------------------
 
 // Reaches the display that windows show on. Where there is none, answers

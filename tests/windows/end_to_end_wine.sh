@@ -14,7 +14,10 @@ mkdir -p "$shots"
 source "$here/../shell/xvfb_session.sh"
 # Wine gives its X windows UTF-8 names that xdotool reads by name.
 window_search=(--name '.')
-wait_tenths=150
+wait_seconds=45
+# Wine's frame round the game's client area: a border and the title bar.
+client_x=3
+client_y=22
 
 work=$(mktemp -d)
 cleanup() {
@@ -24,33 +27,34 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# start_game DIR [PROGRAM]: runs PROGRAM (Calvex.exe) in DIR in the
-# background; sets game_pid. Each run gets a fresh Wine server: an Enter
-# sent to the box of an earlier run can linger there and close the next
-# run's box at once.
-start_game() {
+# start_program DIR PROGRAM [ARGUMENTS...]: runs PROGRAM under Wine with DIR
+# as its working directory, in the background; sets game_pid. Each run gets
+# a fresh Wine server: an Enter sent to the box of an earlier run can linger
+# there and close the next run's box at once.
+start_program() {
+    local dir=$1
+    shift
     wineserver --kill 2>/dev/null
     wineserver --wait
-    (cd "$1" && exec wine "${2:-Calvex.exe}" >"$1/stdout" 2>"$1/stderr") &
+    (cd "$dir" && exec wine "$@" >"$dir/stdout" 2>"$dir/stderr") &
     game_pid=$!
+}
+
+# start_game DIR [ARGUMENTS...]: Calvex.exe of DIR.
+start_game() {
+    local dir=$1
+    shift
+    start_program "$dir" Calvex.exe "$@"
 }
 
 keys() { xdotool key --delay 150 "$@"; }
 
-# dismiss BOX: presses Enter in the message box until it is gone; keys
+# dismissed BOX: whether the box is gone; if not, presses Enter in it. Keys
 # reach a box only when sent to its window, and only once it is up.
-dismiss() {
-    for _ in $(seq 10); do
-        sleep 0.3
-        xdotool getwindowname "$1" >/dev/null 2>&1 || return
-        xdotool key --window "$1" Return 2>/dev/null
-    done
-}
-
-# notice FILE: lit pixels where the sound-off notice stands, at the client
-# area's top left, below the title bar and inside the border Wine draws.
-notice() {
-    convert "$1" -crop 240x50+6+24 +repage -threshold 8% -format '%[fx:int(mean*w*h)]' info:
+dismissed() {
+    xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
+    xdotool key --window "$1" Return 2>/dev/null
+    return 1
 }
 
 # fresh_dir NAME [DATA_XQ]: a folder with Calvex.exe, Tessork.dll (not for
@@ -64,6 +68,15 @@ fresh_dir() {
     echo "$dir"
 }
 
+# empty_dir NAME: a folder with nothing in it, to start programs from.
+empty_dir() {
+    mkdir -p "$work/$1"
+    echo "$work/$1"
+}
+
+# windows_path PATH: the path as the program sees it, on Wine's drive Z:.
+windows_path() { echo "Z:${1//\//\\}"; }
+
 "$here/make_wine_prefix.sh" "$work/prefix" || { echo "no Wine prefix"; exit 1; }
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 start_display
@@ -73,47 +86,57 @@ dir=$(fresh_dir play "$package/data.xq")
 start_game "$dir"
 window=$(wait_window '^Blokrin$')
 check "the window appears" $?
-sleep 1.5
-shot menu
-[ "$(lit "$shots/menu.png")" -gt 20000 ]
+wait_screen menu shows_menu
 check "the menu scene is drawn" $?
 keys Down Down Return
-sleep 1
-shot help
-differs "$shots/menu.png" "$shots/help.png"
+wait_screen help shows_help
 check "Down, Down, Enter open the help screen" $?
 keys Escape
-sleep 1.2
-shot play1
-sleep 1.2
-shot play2
-differs "$shots/play1.png" "$shots/play2.png"
-check "Escape starts play and the piece falls" $?
+wait_screen play1 shows_play
+check "Escape starts play" $?
+wait_screen play2 shows_play_after "$shots/play1.png"
+check "the piece falls" $?
 xdotool keydown q keydown x
-sleep 0.6
-shot panel
-xdotool keyup x keyup q
-differs "$shots/panel.png" "$shots/play2.png"
+wait_screen panel shows_panel
 check "Q held with X shows the picture panel" $?
+xdotool keyup x keyup q
+wait_screen board shows_play
+! shows_sound_off "$shots/board.png"
+check "no sound-off notice while the sound is on" $?
 keys m
-sleep 0.5
-shot sound_off
-[ "$(notice "$shots/play2.png")" -lt 20 ] && [ "$(notice "$shots/sound_off.png")" -gt 100 ]
+wait_screen sound_off shows_sound_off
 check "M turns the sound off and shows the notice" $?
 keys Escape Down Down Down Return
 wait_exit
-[ "$status" -eq 13 ]
-check "Down, Down, Down, Enter exits with status 13 (got $status)" $?
+[ "$status" -eq 0 ]
+check "Down, Down, Down, Enter exits with status 0 (got $status)" $?
 
 # Alt+F4 is a system key: the default handling turns it into a close request.
 dir=$(fresh_dir close "$package/data.xq")
 start_game "$dir"
 window=$(wait_window '^Blokrin$')
-sleep 0.5
+wait_screen close shows_menu
 keys alt+F4
 wait_exit
 [ "$status" -eq 0 ]
 check "Alt+F4 closes the window with status 0 (got $status)" $?
+
+# Started from another folder (a shortcut's "Start in"), the game finds
+# data.xq beside Calvex.exe, or where --data names it.
+beside=$(fresh_dir beside-program "$package/data.xq")
+start_program "$(empty_dir elsewhere)" "$beside/Calvex.exe"
+wait_window '^Blokrin$' >/dev/null && wait_screen beside shows_menu
+check "data.xq beside Calvex.exe is found from another working directory" $?
+keys Down Down Down Return
+wait_exit
+[ "$status" -eq 0 ]
+check "that game exits with status 0 (got $status)" $?
+dir=$(fresh_dir named)
+start_game "$dir" --data "$(windows_path "$package/data.xq")"
+wait_window '^Blokrin$' >/dev/null && wait_screen named shows_menu
+check "--data names the archive outright" $?
+keys Down Down Down Return
+wait_exit
 
 # Without Tessork.dll the loader refuses the program before it runs: no
 # window and no box, and a failure status from the loader.
@@ -125,7 +148,8 @@ check "without Tessork.dll the program does not start (status $status)" $?
 ! xdotool search --name 'Blokrin' >/dev/null 2>&1
 check "without Tessork.dll no window or box shows" $?
 
-# A missing and a damaged archive: message 7 in a box with caption B.
+# A missing and a damaged archive: message 7 in a box with caption B, one
+# line on standard error naming each path tried and why, status 1.
 corrupt="$work/corrupt.xq"
 cp "$package/data.xq" "$corrupt"
 size=$(stat -c %s "$corrupt")
@@ -138,21 +162,36 @@ for case in missing damaged; do
     ! xdotool search --onlyvisible --name '^Blokrin$' >/dev/null 2>&1
     check "the game window is gone before the $case box shows" $?
     shot "$case"
-    [ -n "$box" ] && dismiss "$box"
+    [ -n "$box" ] && wait_until dismissed "$box"
     wait_exit
-    [ "$status" -eq 0 ]
-    check "a $case data.xq ends with status 0 (got $status)" $?
+    [ "$status" -eq 1 ]
+    check "a $case data.xq ends with status 1 (got $status)" $?
+    reason=$([ "$case" = missing ] && echo missing || echo 'failed its integrity check')
+    grep -qiF "calvex: no usable data archive: data.xq ($reason), $(windows_path "$dir")\\data.xq ($reason)" "$dir/stderr"
+    check "a $case data.xq: standard error names the paths tried and why" $?
 done
+
+# The command line, its output on the redirected standard streams.
+dir=$(fresh_dir command-line)
+start_game "$dir" --version
+wait_exit
+[ "$status" -eq 0 ] && grep -q '^calvex [0-9]' "$dir/stdout"
+check "--version prints the version and exits with status 0 (got $status)" $?
+start_game "$dir" --fly
+wait_exit
+[ "$status" -eq 2 ] && grep -qF "unknown option '--fly'" "$dir/stderr" &&
+    grep -q '^Usage: calvex' "$dir/stderr"
+check "an unknown option prints the usage on standard error and exits with status 2 (got $status)" $?
 
 # The library's about box: caption "说明", closed with Enter, Tessork()
 # answers what MessageBoxW answered, IDOK.
 dir=$(fresh_dir about)
 cp "$about_probe" "$dir/"
-start_game "$dir" "$(basename "$about_probe")"
+start_program "$dir" "$(basename "$about_probe")"
 box=$(wait_window '^说明$')
 check "Tessork() shows the about box" $?
 shot about
-[ -n "$box" ] && dismiss "$box"
+[ -n "$box" ] && wait_until dismissed "$box"
 wait_exit
 [ "$status" -eq 1 ]
 check "closing the about box with Enter makes Tessork() answer 1 (got $status)" $?

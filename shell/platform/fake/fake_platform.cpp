@@ -115,6 +115,8 @@ std::string programFolder() {
     return state().programFolder;
 }
 
+void connectConsole() {}
+
 bool connectDisplay(std::string& problem) {
     if (fails(Step::ConnectDisplay)) {
         problem = "the fake port was told to have none";

@@ -1,5 +1,6 @@
-// The running program's folder, as SDL finds it (from /proc/self/exe on
-// Linux).
+// Where the running program is and where its output goes: its folder, as SDL
+// finds it (from /proc/self/exe on Linux), and the console, which a Linux
+// program is connected to from its start.
 #include <SDL.h>
 
 #include "shell/platform/platform.h"
@@ -15,5 +16,7 @@ std::string programFolder() {
     SDL_free(folder);
     return path;
 }
+
+void connectConsole() {}
 
 }  // namespace platform

@@ -52,6 +52,11 @@ PIXELFORMATDESCRIPTOR gamePixelFormat() {
 
 namespace platform {
 
+// The desktop is always there for a program that Windows started.
+bool connectDisplay(std::string&) {
+    return true;
+}
+
 bool startWindowSystem() {
     instance = ::GetModuleHandleW(nullptr);
     WNDCLASSW windowClass{};

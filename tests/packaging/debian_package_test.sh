@@ -56,10 +56,12 @@ game)
     trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null' EXIT
     start_display
     # Installed in /usr the game finds its library there; in a scratch root
-    # the loader is told where /usr/lib is.
+    # the loader is told where the packaged library lies.
+    library=$(find "$root/usr" -name libtessork.so.1 -printf '%h\n' | head -n 1)
+    [ -n "$library" ] || fail "no libtessork.so.1 in the packages"
     elsewhere="$out/elsewhere"
     mkdir -p "$elsewhere"
-    (cd "$elsewhere" && exec env LD_LIBRARY_PATH="$root/usr/lib" LIBGL_ALWAYS_SOFTWARE=1 \
+    (cd "$elsewhere" && exec env LD_LIBRARY_PATH="$library" LIBGL_ALWAYS_SOFTWARE=1 \
         SDL_AUDIODRIVER=dummy "$root/usr/games/calvex" >"$out/game.out" 2>&1) &
     game_pid=$!
     window=$(wait_window '^Blokrin$') || { cat "$out/game.out"; fail "no game window"; }

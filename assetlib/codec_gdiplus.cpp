@@ -1,7 +1,8 @@
 // The Windows picture codec: GDI+ decodes whatever it reads (JPEG, PNG, the first frame of a GIF,
 // BMP, TIFF) from a COM stream over a movable global memory block that holds a copy of the
 // encoded bytes. The decoded picture is read back as 24-bit rows, which GDI+ keeps in blue,
-// green, red order, and written into the canvas as red, green, blue.
+// green, red order, and written into the canvas as red, green, blue. The size is checked against
+// the canvas's limits before GDI+ decodes (wic_size_probe.h).
 #include "picture_codec.h"
 
 #include <windows.h>
@@ -11,6 +12,9 @@
 #include <gdiplus.h>
 
 #include <cstring>
+#include <optional>
+
+#include "wic_size_probe.h"
 
 namespace {
 
@@ -136,6 +140,13 @@ bool decodePicture(std::span<const std::uint8_t> encoded, PictureCanvas& canvas)
     }
     const EncodedStream source(encoded);
     if (source.stream() == nullptr) {
+        return false;
+    }
+    // GDI+ tells a picture's size only once it has decoded it whole: a picture the canvas does
+    // not admit is refused from its headers first. One whose size they do not give is decoded,
+    // and the canvas checks it then.
+    const std::optional<PictureSize> size = probePictureSize(encoded, source.stream());
+    if (size && !canvas.admits(size->width, size->height)) {
         return false;
     }
     const DecodedBitmap decoded(source.stream());

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bmp_builder.h"
 #include "tessork.h"
+#include "tiny_gif.h"
 
 namespace {
 
@@ -67,6 +70,63 @@ TEST(GdiplusCodecFailure, BytesThatAreNoPictureGiveAnEmptyReleasableImage) {
         ASSERT_NE(image.pixels, nullptr);
         Free24BMP(&image);
     }
+}
+
+// JPEG24bitCappedXQ through GDI+: within its limits the pictures of JPEG24bitXQ, over them
+// none, refused from the header before GDI+ decodes.
+constexpr std::int32_t kMaxSide = 64;
+constexpr std::uint32_t kMaxPixels = 2048;
+
+Decoded decodeCapped(Bytes bytes) {
+    return decodeWith(
+        [](const Blob* blob, Image24* image) {
+            return JPEG24bitCappedXQ(blob, image, kMaxSide, kMaxPixels);
+        },
+        std::move(bytes));
+}
+
+struct CappedCase {
+    const char* name;
+    Bytes encoded;
+    bool admitted;
+};
+
+class GdiplusCappedCodec : public testing::TestWithParam<CappedCase> {};
+
+TEST_P(GdiplusCappedCodec, DecodesWithinTheLimitsAndRefusesOverThem) {
+    const Decoded capped = decodeCapped(GetParam().encoded);
+    const Decoded uncapped = decodeWith(JPEG24bitXQ, GetParam().encoded);
+    ASSERT_GT(uncapped.image.width * uncapped.image.height, 0);
+    EXPECT_EQ(capped.result, 1);
+    if (GetParam().admitted) {
+        EXPECT_EQ(capped.image.width, uncapped.image.width);
+        EXPECT_EQ(capped.image.height, uncapped.image.height);
+        EXPECT_EQ(capped.pixels, uncapped.pixels);
+    } else {
+        EXPECT_EQ(capped.image.width, 0);
+        EXPECT_EQ(capped.image.height, 0);
+        EXPECT_EQ(capped.image.aux1, 0);
+        EXPECT_EQ(capped.image.aux2, 0);
+    }
+}
+
+// At the side and the pixel limit, one pixel over the side either way, over the pixel count.
+INSTANTIATE_TEST_SUITE_P(Pictures, GdiplusCappedCodec,
+                         testing::Values(CappedCase{"Bmp64x32", makeBmp({64, 32}), true},
+                                         CappedCase{"Bmp32x64", makeBmp({32, 64}), true},
+                                         CappedCase{"Bmp65x8", makeBmp({65, 8}), false},
+                                         CappedCase{"Bmp8x65", makeBmp({8, 65}), false},
+                                         CappedCase{"Bmp46x45", makeBmp({46, 45}), false},
+                                         CappedCase{"Gif64x32", gifWithScreen(64, 32), true},
+                                         CappedCase{"Gif65x8", gifWithScreen(65, 8), false},
+                                         CappedCase{"Gif46x45", gifWithScreen(46, 45), false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GdiplusCappedCodecBomb, AHugeGifScreenIsRefused) {
+    const Decoded capped = decodeCapped(gifWithScreen(18918, 18918));
+    EXPECT_EQ(capped.result, 1);
+    EXPECT_EQ(capped.image.width, 0);
+    EXPECT_EQ(capped.image.height, 0);
 }
 
 }  // namespace

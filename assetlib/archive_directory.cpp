@@ -52,6 +52,7 @@ std::optional<ArchiveDirectory> parseDirectory(std::span<const std::uint8_t> bun
     }
     const std::uint64_t fileEnd = std::min(archiveLength, xq::kMaxArchiveOffset);
     std::uint64_t offset = xq::kHeaderLength + parsed;
+    directory.dataStart = static_cast<std::uint32_t>(offset);
     for (std::size_t k = 0; k < directory.entryCount; ++k) {
         DirectoryEntry& entry = directory.entries[k];
         if (offset + entry.size > fileEnd) {
@@ -60,6 +61,7 @@ std::optional<ArchiveDirectory> parseDirectory(std::span<const std::uint8_t> bun
         entry.dataOffset = static_cast<std::uint32_t>(offset);
         offset += entry.size;
     }
+    directory.dataEnd = static_cast<std::uint32_t>(offset);
     return directory;
 }
 

@@ -23,6 +23,9 @@ struct DirectoryEntry {
 struct ArchiveDirectory {
     std::uint8_t entryCount = 0;
     std::array<DirectoryEntry, xq::kMaxEntries> entries;
+    std::uint32_t dataStart = 0;  // where the entry data begins
+    // Where the last entry ends: the length of the archive by its directory.
+    std::uint32_t dataEnd = 0;
 };
 
 // Parses the directory from bundleHead, the bytes of the archive from offset

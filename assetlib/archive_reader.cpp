@@ -1,54 +1,67 @@
-// The archive reading family: ReadXQ verifies an XQ archive against its seal
-// and hands back one entry by name; FreeXQ releases what it handed out. The
+// The archive reading family. ReadXQ verifies an XQ archive against its seal
+// and hands back one entry by name; OpenXQ verifies it once and keeps it, so
+// that ReadXQEntry hands out any entry without reading the file again;
+// FreeXQ releases what either handed out. Both verify in the same single
+// pass (archive_seal_pass.h) and hand out only bytes that it checked. The
 // layout is described in xq_format.cpp.
 #include "tessork.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
+#include <new>
 
-#include "archive_directory.h"
+#include "archive_seal_pass.h"
 #include "digest_text.h"
-#include "file_digest.h"
+#include "verified_archive.h"
+
+struct XQArchive {
+    std::unique_ptr<VerifiedArchive> archive;
+};
 
 namespace {
 
-// Reads the header, digests the rest of the file (which also publishes the
-// digest text) and compares the seal.
-bool hasValidSeal(ReadOnlyFile& archive) {
-    std::array<std::uint8_t, xq::kHeaderLength> header;
-    const std::optional<std::size_t> got = archive.read(header);
-    if (!got || *got < header.size() ||
-        !std::equal(xq::kMagic.begin(), xq::kMagic.end(), header.begin())) {
-        return false;
-    }
-    const std::optional<Md5Digest> digest = digestToEnd(archive);
-    if (!digest) {
-        return false;
-    }
-    const xq::Seal expected = xq::sealDigestText(publishDigestText(*digest));
-    return std::equal(expected.begin(), expected.end(), header.begin() + xq::kMagic.size());
+// A block for an entry of size bytes; one byte at least, so that an empty
+// entry still gets a block to free.
+std::uint8_t* allocateEntryBlock(std::uint32_t size) {
+    return static_cast<std::uint8_t*>(std::malloc(std::max<std::size_t>(size, 1)));
 }
 
-// Reads the stored form of entry and restores its bytes into out.
-bool readEntry(ReadOnlyFile& archive, const DirectoryEntry& entry, Blob& out) {
-    // One byte at least, so that an empty entry still gets a block to free.
-    auto* data = static_cast<std::uint8_t*>(std::malloc(std::max<std::size_t>(entry.size, 1)));
-    if (data == nullptr) {
-        return false;
+// Keeps only the first entry with the wanted name, in a block of its own
+// that becomes the caller's when the seal matches.
+class OneEntry final : public EntryPlacement {
+  public:
+    explicit OneEntry(std::string_view name) : name_(name) {}
+    ~OneEntry() { std::free(block_); }
+    OneEntry(const OneEntry&) = delete;
+    OneEntry& operator=(const OneEntry&) = delete;
+
+    bool prepare(const ArchiveDirectory& directory) override {
+        const DirectoryEntry* entry = findEntry(directory, name_);
+        if (entry == nullptr) {
+            return true;
+        }
+        index_ = static_cast<std::size_t>(entry - directory.entries.data());
+        size_ = entry->size;
+        block_ = allocateEntryBlock(size_);
+        return block_ != nullptr;
     }
-    const std::span stored(data, entry.size);
-    const std::optional<std::size_t> got =
-        archive.seekTo(entry.dataOffset) ? archive.read(stored) : std::nullopt;
-    if (!got || *got < stored.size()) {
-        std::free(data);
-        return false;
+
+    std::uint8_t* placeOf(std::size_t k) override { return k == index_ ? block_ : nullptr; }
+
+    bool found() const { return block_ != nullptr; }
+
+    void handTo(Blob& out) {
+        out.data = block_;
+        out.size = size_;
+        block_ = nullptr;
     }
-    xq::recodeEntryPiece(xq::kRestoreCoding, stored, 0, entry.size);
-    out.data = data;
-    out.size = entry.size;
-    return true;
-}
+
+  private:
+    std::string_view name_;
+    std::size_t index_ = xq::kMaxEntries;
+    std::uint32_t size_ = 0;
+    std::uint8_t* block_ = nullptr;
+};
 
 }  // namespace
 
@@ -56,27 +69,54 @@ int ReadXQ(const char* archivePath, const char* entryName, Blob* out) {
     if (entryName == nullptr || out == nullptr) {
         return TESSORK_XQ_INVALID;
     }
-    ReadOnlyFile archive(archivePath);
-    if (!archive.isOpen()) {
+    OneEntry entry(entryName);
+    const SealCheck check = readSealedArchive(archivePath, entry);
+    if (check.digest) {
+        publishDigestText(*check.digest);
+    }
+    if (!check.sealMatches) {
         return TESSORK_XQ_INVALID;
     }
-    const std::optional<std::uint64_t> archiveLength = archive.regularFileSize();
-    if (!archiveLength || !hasValidSeal(archive)) {
-        return TESSORK_XQ_INVALID;
-    }
-    const std::optional<ArchiveDirectory> directory = readDirectory(archive, *archiveLength);
-    if (!directory) {
-        return TESSORK_XQ_INVALID;
-    }
-    const DirectoryEntry* entry = findEntry(*directory, entryName);
-    if (entry == nullptr) {
+    if (!entry.found()) {
         return TESSORK_XQ_NO_SUCH_ENTRY;
     }
-    return readEntry(archive, *entry, *out) ? TESSORK_XQ_FOUND : TESSORK_XQ_INVALID;
+    entry.handTo(*out);
+    return TESSORK_XQ_FOUND;
 }
 
 void FreeXQ(Blob* blob) {
     if (blob != nullptr) {
         std::free(blob->data);
     }
+}
+
+XQArchive* OpenXQ(const char* archivePath) {
+    std::unique_ptr<VerifiedArchive> archive = VerifiedArchive::open(archivePath);
+    if (archive == nullptr) {
+        return nullptr;
+    }
+    return new (std::nothrow) XQArchive{std::move(archive)};
+}
+
+int ReadXQEntry(const XQArchive* archive, const char* entryName, Blob* out) {
+    if (archive == nullptr || entryName == nullptr || out == nullptr) {
+        return TESSORK_XQ_INVALID;
+    }
+    const std::optional<std::size_t> k = archive->archive->findEntry(entryName);
+    if (!k) {
+        return TESSORK_XQ_NO_SUCH_ENTRY;
+    }
+    const std::span<const std::uint8_t> bytes = archive->archive->entryBytes(*k);
+    std::uint8_t* block = allocateEntryBlock(static_cast<std::uint32_t>(bytes.size()));
+    if (block == nullptr) {
+        return TESSORK_XQ_INVALID;
+    }
+    std::copy(bytes.begin(), bytes.end(), block);
+    out->data = block;
+    out->size = static_cast<std::uint32_t>(bytes.size());
+    return TESSORK_XQ_FOUND;
+}
+
+void CloseXQ(XQArchive* archive) {
+    delete archive;
 }

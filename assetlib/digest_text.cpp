@@ -1,17 +1,28 @@
 #include "digest_text.h"
 
+#include <atomic>
+
 namespace {
 // Lives for the whole process; every digest overwrites it, nobody frees it.
-char digestText[2 * std::tuple_size_v<Md5Digest> + 1];
+char digestText[std::tuple_size_v<DigestText>];
 }  // namespace
 
-const char* publishDigestText(const Md5Digest& digest) {
+DigestText formatDigestText(const Md5Digest& digest) {
     static constexpr char kHexDigits[] = "0123456789abcdef";
-    char* out = digestText;
+    DigestText text;
+    auto out = text.begin();
     for (const std::uint8_t byte : digest) {
         *out++ = kHexDigits[byte >> 4];
         *out++ = kHexDigits[byte & 0x0f];
     }
     *out = '\0';
+    return text;
+}
+
+const char* publishDigestText(const Md5Digest& digest) {
+    const DigestText text = formatDigestText(digest);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::atomic_ref(digestText[i]).store(text[i], std::memory_order_relaxed);
+    }
     return digestText;
 }

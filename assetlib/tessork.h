@@ -23,9 +23,15 @@
  *
  * End of example.
  *
- * Threads: the library takes no locks and keeps one shared digest text (see
- * MDFile). Call it from one thread at a time: no two calls into the library may
- * overlap, whichever functions they are.
+ * Threads: the library takes no locks. Its one piece of shared state is the
+ * digest text that MDFile and MDFileH return (see MDFile), which MDFile,
+ * MDFileH, ReadXQ and PackXQ overwrite: while a caller reads that text, none
+ * of these four may run on another thread. Apart from that text, ReadXQ,
+ * FreeXQ, OpenXQ, ReadXQEntry, CloseXQ (each handle closed once, after its
+ * last read), BMP24bitXQ, JPEG24bitXQ, JPEG24bitCappedXQ and Free24BMP may be
+ * called from several threads at once, on the same or on different files and
+ * data; nothing inside the library reads the digest text back. Every other
+ * function is to be called from one thread at a time.
  *
  * Ownership: the records Blob and Image24 belong to the caller; the memory the
  * library hangs into them (Blob.data, Image24.pixels) is the library's and is
@@ -114,18 +120,45 @@ enum {
  *                             not match, its directory does not fit the file (a
  *                             count or a size that runs past the end, a name
  *                             that is empty, longer than 32 bytes or holds a
- *                             zero byte, offsets past 32 bits), the memory for
- *                             the entry cannot be allocated, or an argument is
- *                             null.
+ *                             zero byte, offsets past 32 bits, bytes after the
+ *                             last entry; such a file is refused before it is
+ *                             digested), the memory for the entry cannot be
+ *                             allocated, or an argument is null.
  *   TESSORK_XQ_NO_SUCH_ENTRY  the archive is valid but holds no such entry.
  * On any result but TESSORK_XQ_FOUND, out is untouched and nothing stays
- * allocated. Every call verifies the whole archive afresh (one pass over the
- * file) and overwrites the digest text of MDFile. */
+ * allocated. Every call verifies the whole archive afresh in one pass over the
+ * file, and the entry handed out holds exactly the bytes that pass checked,
+ * even when the file is rewritten meanwhile. A call that digests the archive
+ * overwrites the digest text of MDFile. */
 TESSORK_API int ReadXQ(const char* archivePath, const char* entryName, Blob* out);
 
-/* FreeXQ: releases blob->data, which ReadXQ allocated. The fields of blob are
- * left as they were. Call it once for each Blob that ReadXQ filled. */
+/* FreeXQ: releases blob->data, which ReadXQ or ReadXQEntry allocated. The
+ * fields of blob are left as they were. Call it once for each Blob that
+ * ReadXQ or ReadXQEntry filled. */
 TESSORK_API void FreeXQ(Blob* blob);
+
+/* An archive verified once and kept, to read many entries from it. */
+typedef struct XQArchive XQArchive;
+
+/* OpenXQ: reads and verifies the XQ archive at archivePath in one pass, as
+ * ReadXQ does, and keeps every entry in memory (about the length of the
+ * file), so that the file is never read again. Returns NULL when ReadXQ would
+ * answer TESSORK_XQ_INVALID for it, or when the memory cannot be allocated.
+ * Does not touch the digest text of MDFile. Close the handle with CloseXQ. */
+TESSORK_API XQArchive* OpenXQ(const char* archivePath);
+
+/* ReadXQEntry: hands out the first entry of archive whose name equals
+ * entryName byte for byte, as ReadXQ does, from what OpenXQ verified.
+ * Returns TESSORK_XQ_FOUND with out filled as ReadXQ fills it (release it
+ * with FreeXQ; it outlives the handle), TESSORK_XQ_NO_SUCH_ENTRY, or
+ * TESSORK_XQ_INVALID when an argument is null or the memory for the entry
+ * cannot be allocated; on any result but TESSORK_XQ_FOUND, out is untouched.
+ * One handle may be read from several threads at once. */
+TESSORK_API int ReadXQEntry(const XQArchive* archive, const char* entryName, Blob* out);
+
+/* CloseXQ: releases archive and everything it kept; NULL is allowed. Call it
+ * once per handle, when no ReadXQEntry on it runs any more. */
+TESSORK_API void CloseXQ(XQArchive* archive);
 
 /* ---- Pictures ------------------------------------------------------------- */
 

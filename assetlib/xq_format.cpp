@@ -30,6 +30,9 @@
 #include "xq_format.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <utility>
 
 namespace xq {
 namespace {
@@ -62,18 +65,67 @@ constexpr std::array<std::uint8_t, N> inverseOf(const std::array<std::uint8_t, N
     return inverse;
 }
 
-void recodeGroup(const EntryCoding& coding, std::uint8_t* group) {
-    std::array<std::uint8_t, kGroupLength> original;
-    std::copy_n(group, kGroupLength, original.begin());
+// A group permutation as shifts of the group read as one little-endian
+// 64-bit word (byte p of the group is bits 8p to 8p+7): the bytes that move by
+// the same distance move together, under one mask.
+struct WordShifts {
+    std::array<int, kGroupLength> distances{};  // in bytes, toward the high end
+    std::array<std::uint64_t, kGroupLength> masks{};
+    std::size_t count = 0;
+};
+
+constexpr WordShifts wordShiftsOf(const GroupSource& source) {
+    WordShifts shifts;
     for (std::size_t p = 0; p < kGroupLength; ++p) {
-        group[p] = original[coding.groupSource[p]];
+        const int distance = static_cast<int>(p) - static_cast<int>(source[p]);
+        std::size_t i = 0;
+        while (i < shifts.count && shifts.distances[i] != distance) {
+            ++i;
+        }
+        if (i == shifts.count) {
+            shifts.distances[i] = distance;
+            ++shifts.count;
+        }
+        shifts.masks[i] |= std::uint64_t{0xff} << (8 * source[p]);
+    }
+    return shifts;
+}
+
+template <int distance>
+constexpr std::uint64_t shiftBytes(std::uint64_t word) {
+    if constexpr (distance >= 0) {
+        return word << (8 * distance);
+    } else {
+        return word >> (-8 * distance);
     }
 }
 
+// The permutation is a template argument, so that its shifts and masks are
+// constants and each group costs a handful of word operations.
+template <const GroupSource& source>
+void permuteGroups(std::uint8_t* groups, std::size_t groupCount) {
+    static_assert(std::endian::native == std::endian::little);
+    static constexpr WordShifts kShifts = wordShiftsOf(source);
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        std::uint8_t* group = groups + g * kGroupLength;
+        std::uint64_t word;
+        std::memcpy(&word, group, sizeof word);
+        const std::uint64_t permuted = [word]<std::size_t... i>(std::index_sequence<i...>) {
+            return (shiftBytes<kShifts.distances[i]>(word & kShifts.masks[i]) | ...);
+        }
+        (std::make_index_sequence<kShifts.count>{});
+        std::memcpy(group, &permuted, sizeof permuted);
+    }
+}
+
+constexpr GroupSource kGroupRestoration = inverseOf(kGroupPermutation);
+
 }  // namespace
 
-constexpr EntryCoding kStoreCoding{kGroupPermutation, kTailSubstitution};
-constexpr EntryCoding kRestoreCoding{inverseOf(kGroupPermutation), inverseOf(kTailSubstitution)};
+constexpr EntryCoding kStoreCoding{kGroupPermutation, kTailSubstitution,
+                                   &permuteGroups<kGroupPermutation>};
+constexpr EntryCoding kRestoreCoding{kGroupRestoration, inverseOf(kTailSubstitution),
+                                     &permuteGroups<kGroupRestoration>};
 
 Seal sealDigestText(const char* digestText) {
     Seal seal;
@@ -87,13 +139,12 @@ Seal sealDigestText(const char* digestText) {
 void recodeEntryPiece(const EntryCoding& coding, std::span<std::uint8_t> piece,
                       std::uint64_t pieceStart, std::uint64_t entrySize) {
     const std::uint64_t tailStart = entrySize - entrySize % kGroupLength;
-    std::size_t i = 0;
-    for (; i + kGroupLength <= piece.size() && pieceStart + i + kGroupLength <= tailStart;
-         i += kGroupLength) {
-        recodeGroup(coding, piece.data() + i);
-    }
-    for (; i < piece.size(); ++i) {
-        piece[i] = coding.tailMap[piece[i]];
+    const std::uint64_t groupsLeft = pieceStart < tailStart ? tailStart - pieceStart : 0;
+    const auto groupBytes = static_cast<std::size_t>(
+        std::min<std::uint64_t>(piece.size() - piece.size() % kGroupLength, groupsLeft));
+    coding.recodeGroups(piece.data(), groupBytes / kGroupLength);
+    for (std::uint8_t& byte : piece.subspan(groupBytes)) {
+        byte = coding.tailMap[byte];
     }
 }
 

@@ -32,11 +32,15 @@ using Seal = std::array<std::uint8_t, kSealLength>;
 // The sealed form of a digest text of 32 characters, as stored at offset 2.
 Seal sealDigestText(const char* digestText);
 
+using GroupSource = std::array<std::uint8_t, kGroupLength>;
+
 // One direction of the entry coding: out[p] = in[groupSource[p]] within each
-// group of 8 bytes, and out = tailMap[in] for each tail byte.
+// group of 8 bytes, and out = tailMap[in] for each tail byte. recodeGroups
+// applies groupSource to groupCount whole groups in place, a word at a time.
 struct EntryCoding {
-    std::array<std::uint8_t, kGroupLength> groupSource;
+    GroupSource groupSource;
     std::array<std::uint8_t, 256> tailMap;
+    void (*recodeGroups)(std::uint8_t* groups, std::size_t groupCount);
 };
 
 extern const EntryCoding kStoreCoding;    // entry bytes to stored bytes

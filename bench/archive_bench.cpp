@@ -1,5 +1,6 @@
-// ReadXQ of one small entry from a 64 MiB archive beside one MD5 pass over
-// the same file (target: at most 1.15 times as long), and the throughput of
+// ReadXQ of one small and of one large entry from a 64 MiB archive, and
+// OpenXQ with ReadXQEntry of every entry, each beside one MD5 pass over the
+// same file (target: at most 1.15 times as long), and the throughput of
 // packing (PackMOXI) and sealing (PackXQ) 64 MiB.
 #include <benchmark/benchmark.h>
 
@@ -41,15 +42,40 @@ const std::string& archiveFile() {
     return archive;
 }
 
-void BM_ReadXQSmallEntry(benchmark::State& state) {
+void readEntryRepeatedly(benchmark::State& state, const char* entryName) {
     const std::string& archive = archiveFile();
     for (auto _ : state) {
         Blob blob{nullptr, 0};
-        if (ReadXQ(archive.c_str(), kSmallEntry, &blob) != TESSORK_XQ_FOUND) {
+        if (ReadXQ(archive.c_str(), entryName, &blob) != TESSORK_XQ_FOUND) {
             state.SkipWithError("ReadXQ failed");
             return;
         }
         FreeXQ(&blob);
+    }
+}
+
+void BM_ReadXQSmallEntry(benchmark::State& state) {
+    readEntryRepeatedly(state, kSmallEntry);
+}
+
+void BM_ReadXQLargeEntry(benchmark::State& state) {
+    readEntryRepeatedly(state, kLargeEntry);
+}
+
+void BM_OpenXQEveryEntry(benchmark::State& state) {
+    const std::string& archive = archiveFile();
+    for (auto _ : state) {
+        XQArchive* opened = OpenXQ(archive.c_str());
+        for (const char* name : {kLargeEntry, kSmallEntry}) {
+            Blob blob{nullptr, 0};
+            if (ReadXQEntry(opened, name, &blob) != TESSORK_XQ_FOUND) {
+                state.SkipWithError("OpenXQ or ReadXQEntry failed");
+                CloseXQ(opened);
+                return;
+            }
+            FreeXQ(&blob);
+        }
+        CloseXQ(opened);
     }
 }
 
@@ -89,6 +115,8 @@ void BM_PackXQ(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ReadXQSmallEntry)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_ReadXQLargeEntry)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_OpenXQEveryEntry)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_MDFileOfTheArchive)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_PackMOXI)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_PackXQ)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();

@@ -16,6 +16,10 @@ constexpr Comparison kComparisons[] = {
     {"MDFile / OpenSSL MD5 throughput (256 MiB)", "BM_MDFile", "BM_OpenSslMd5", true, 0.95},
     {"ReadXQ small entry / one MD5 pass, time (64 MiB)", "BM_ReadXQSmallEntry",
      "BM_MDFileOfTheArchive", false, 1.15},
+    {"ReadXQ large entry / one MD5 pass, time (64 MiB)", "BM_ReadXQLargeEntry",
+     "BM_MDFileOfTheArchive", false, 1.15},
+    {"OpenXQ, every entry / one MD5 pass, time (64 MiB)", "BM_OpenXQEveryEntry",
+     "BM_MDFileOfTheArchive", false, 1.15},
 };
 
 }  // namespace

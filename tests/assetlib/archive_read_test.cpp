@@ -187,6 +187,7 @@ std::vector<HostileBundle> hostileBundles() {
          concat({{2}, directoryRecord("a", 0x80000000u), directoryRecord("b", 0x80000000u)})},
         {"a second entry past the end",
          concat({{2}, directoryRecord("a", 2), directoryRecord("b", 3), bytesOf("abcd")})},
+        {"bytes after the last entry", concat({{1}, directoryRecord("a", 2), bytesOf("abc")})},
     };
 }
 
@@ -197,6 +198,24 @@ TEST_F(ArchiveRead, HostileDirectoriesMakeTheArchiveInvalid) {
         for (const char* name : {"a", "b", "n"}) {
             EXPECT_EQ(readEntry("hostile.xq", name).result, TESSORK_XQ_INVALID);
         }
+        EXPECT_EQ(OpenXQ("hostile.xq"), nullptr);
+    }
+}
+
+TEST_F(ArchiveRead, AFileLongerThanItsDirectorySaysIsRefusedBeforeItIsDigested) {
+    // "XQ", a seal of zeros, then zeros only: a count of 0 entries, so the
+    // directory gives the archive 35 bytes. At 35 bytes the file is digested
+    // (and refused by its seal); at 6 GiB it is refused before.
+    writeFile("known", bytesOf("known"));
+    for (const std::uint64_t length : {std::uint64_t{35}, std::uint64_t{6} << 30}) {
+        SCOPED_TRACE(length);
+        writeFile("sparse.xq", bytesOf("XQ"));
+        std::filesystem::resize_file("sparse.xq", length);
+        const char* text = MDFile("known");
+        const std::string before = text;
+        EXPECT_EQ(readEntry("sparse.xq", "a").result, TESSORK_XQ_INVALID);
+        // ReadXQ publishes the digest of every archive it digests.
+        EXPECT_EQ(std::string(text) == before, length != 35);
     }
 }
 

@@ -9,8 +9,9 @@ namespace {
 
 // Every name libTessork.so exports, and nothing else.
 const std::set<std::string> kExpectedExports{
-    "BMP24bitXQ", "Free24BMP", "FreeXQ", "JPEG24bitCappedXQ", "JPEG24bitXQ", "MDFile", "MDFileH",
-    "PackMOXI",   "PackXQ",    "ReadXQ", "Tessork",           "nTessork",
+    "BMP24bitXQ",  "Free24BMP", "FreeXQ", "JPEG24bitCappedXQ", "JPEG24bitXQ", "MDFile",  "MDFileH",
+    "PackMOXI",    "PackXQ",    "ReadXQ", "Tessork",           "nTessork",    "CloseXQ", "OpenXQ",
+    "ReadXQEntry",
 };
 
 // The defined dynamic symbols of the library, read with nm.

@@ -23,13 +23,34 @@ void sealBundle(const Bytes& bundle, const std::string& archivePath) {
     ASSERT_EQ(PackXQ(archivePath.c_str(), bundlePath.c_str()), TESSORK_PACK_DONE);
 }
 
-ReadResult readEntry(const std::string& archivePath, const std::string& name) {
-    Blob blob{nullptr, 0};
-    const int result = ReadXQ(archivePath.c_str(), name.c_str(), &blob);
+namespace {
+
+// The result of a read into blob, with the entry's bytes for 1.
+ReadResult takeRead(int result, Blob& blob) {
     if (result != TESSORK_XQ_FOUND) {
         return {result, {}};
     }
     Bytes bytes(blob.data, blob.data + blob.size);
     FreeXQ(&blob);
     return {result, bytes};
+}
+
+}  // namespace
+
+ReadResult readEntry(const std::string& archivePath, const std::string& name) {
+    Blob blob{nullptr, 0};
+    return takeRead(ReadXQ(archivePath.c_str(), name.c_str(), &blob), blob);
+}
+
+void CloseArchive::operator()(XQArchive* archive) const {
+    CloseXQ(archive);
+}
+
+ArchiveHandle openArchive(const std::string& archivePath) {
+    return ArchiveHandle(OpenXQ(archivePath.c_str()));
+}
+
+ReadResult readEntry(const XQArchive* archive, const std::string& name) {
+    Blob blob{nullptr, 0};
+    return takeRead(ReadXQEntry(archive, name.c_str(), &blob), blob);
 }

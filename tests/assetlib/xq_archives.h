@@ -1,12 +1,14 @@
 // Building and reading XQ archives through the library's exports, for tests.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bundle_builder.h"
 #include "scratch_dir.h"
+#include "tessork.h"
 
 struct Entry {
     std::string name;
@@ -29,3 +31,13 @@ struct ReadResult {
     Bytes bytes;
 };
 ReadResult readEntry(const std::string& archivePath, const std::string& name);
+
+// An archive handle of OpenXQ, closed with CloseXQ; null when OpenXQ refused.
+struct CloseArchive {
+    void operator()(XQArchive* archive) const;
+};
+using ArchiveHandle = std::unique_ptr<XQArchive, CloseArchive>;
+ArchiveHandle openArchive(const std::string& archivePath);
+
+// As readEntry, through ReadXQEntry on an open archive.
+ReadResult readEntry(const XQArchive* archive, const std::string& name);

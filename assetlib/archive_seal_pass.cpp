@@ -1,0 +1,110 @@
+#include "archive_seal_pass.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "digest_text.h"
+#include "read_only_file.h"
+#include "xq_format.h"
+
+namespace {
+
+// The bytes of the archive after its directory, in order, each piece
+// digested as it is delivered: first those read ahead with the directory,
+// then the rest of the file.
+class EntryDataReader {
+  public:
+    EntryDataReader(ReadOnlyFile& file, std::span<const std::uint8_t> readAhead, Md5& md5)
+        : file_(file), readAhead_(readAhead), md5_(md5) {}
+
+    // Fills piece with the next bytes and digests them; false when the file
+    // ends before or a read fails.
+    bool next(std::span<std::uint8_t> piece) {
+        const std::size_t carried = std::min(piece.size(), readAhead_.size());
+        std::copy_n(readAhead_.begin(), carried, piece.begin());
+        readAhead_ = readAhead_.subspan(carried);
+        const auto rest = piece.subspan(carried);
+        if (!rest.empty() && file_.read(rest) != rest.size()) {
+            return false;
+        }
+        md5_.update(piece);
+        return true;
+    }
+
+    // True when no byte follows those delivered: the file has not grown.
+    bool atEnd() {
+        std::array<std::uint8_t, 1> probe;
+        return readAhead_.empty() && file_.read(probe) == std::size_t{0};
+    }
+
+  private:
+    ReadOnlyFile& file_;
+    std::span<const std::uint8_t> readAhead_;
+    Md5& md5_;
+};
+
+// Reads entry in blocks, into place and restored there, or through scratch
+// when place is null.
+bool readEntry(EntryDataReader& reader, const DirectoryEntry& entry, std::uint8_t* place,
+               std::span<std::uint8_t> scratch) {
+    for (std::uint64_t done = 0; done < entry.size;) {
+        const auto length =
+            static_cast<std::size_t>(std::min<std::uint64_t>(entry.size - done, scratch.size()));
+        const auto piece =
+            place != nullptr ? std::span(place + done, length) : scratch.first(length);
+        if (!reader.next(piece)) {
+            return false;
+        }
+        if (place != nullptr) {
+            xq::recodeEntryPiece(xq::kRestoreCoding, piece, done, entry.size);
+        }
+        done += length;
+    }
+    return true;
+}
+
+bool sealMatches(const Md5Digest& digest, std::span<const std::uint8_t> header) {
+    const xq::Seal expected = xq::sealDigestText(formatDigestText(digest).data());
+    return std::equal(expected.begin(), expected.end(), header.begin() + xq::kMagic.size());
+}
+
+}  // namespace
+
+SealCheck readSealedArchive(const char* path, EntryPlacement& placement) {
+    ReadOnlyFile file(path);
+    const std::optional<std::uint64_t> length =
+        file.isOpen() ? file.regularFileSize() : std::nullopt;
+    if (!length) {
+        return {};
+    }
+    std::array<std::uint8_t, xq::kHeaderLength + xq::kMaxDirectoryLength> head;
+    const std::optional<std::size_t> got =
+        file.read(std::span(head).first(std::min<std::uint64_t>(*length, head.size())));
+    if (!got || *got < xq::kHeaderLength ||
+        !std::equal(xq::kMagic.begin(), xq::kMagic.end(), head.begin())) {
+        return {};
+    }
+    const auto headBytes = std::span(head).first(*got);
+    const std::optional<ArchiveDirectory> directory =
+        parseDirectory(headBytes.subspan(xq::kHeaderLength), *length);
+    if (!directory || directory->dataEnd != *length || !placement.prepare(*directory)) {
+        return {};
+    }
+    Md5 md5;
+    md5.update(headBytes.subspan(xq::kHeaderLength, directory->dataStart - xq::kHeaderLength));
+    EntryDataReader reader(file, headBytes.subspan(directory->dataStart), md5);
+    std::array<std::uint8_t, kStreamBlockLength> scratch;
+    for (std::size_t k = 0; k < directory->entryCount; ++k) {
+        if (!readEntry(reader, directory->entries[k], placement.placeOf(k), scratch)) {
+            return {};
+        }
+    }
+    if (!reader.atEnd()) {
+        return {};
+    }
+    SealCheck check;
+    check.digest = md5.finish();
+    check.sealMatches = sealMatches(*check.digest, headBytes);
+    return check;
+}

@@ -1,0 +1,45 @@
+// The one pass over an XQ archive that every reader of the library makes.
+// The header and the directory come first and are checked against the
+// file's length before anything is digested; then every byte after the header
+// is read once, straight into the place its reader wants it, and digested
+// exactly as it lies there; at the end the digest is compared with the seal.
+// So whatever the pass hands out is what the seal was checked over, even
+// when the file is rewritten while it is read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "archive_directory.h"
+#include "md5.h"
+
+// Where a pass puts the entries it reads.
+class EntryPlacement {
+  public:
+    // Called once the directory is known to fit the file, before any entry
+    // data is read: makes room for the entries to keep. False when there is
+    // no memory for them; the pass then gives up.
+    virtual bool prepare(const ArchiveDirectory& directory) = 0;
+
+    // The entry's size bytes where entry k is read to and restored, or null
+    // for an entry that is only digested.
+    virtual std::uint8_t* placeOf(std::size_t k) = 0;
+
+  protected:
+    ~EntryPlacement() = default;
+};
+
+struct SealCheck {
+    // The digest of everything after the header, when the pass got that far.
+    std::optional<Md5Digest> digest;
+    // The digest matches the seal: the placed entries are the archive's.
+    bool sealMatches = false;
+};
+
+// Reads the archive at path in one pass. The seal does not match (and the
+// placed bytes are of no use) when the file cannot be opened or read, is not
+// a regular file, does not start with the magic, ends within the header, or
+// holds a directory that does not fit it exactly: these are refused before
+// anything is digested.
+SealCheck readSealedArchive(const char* path, EntryPlacement& placement);

@@ -31,3 +31,18 @@ function(write_module_definition version_script dll_name output)
     endforeach()
     file(CONFIGURE OUTPUT ${output} CONTENT "${definition}" @ONLY)
 endfunction()
+
+# write_import_cells(VERSION_SCRIPT OUTPUT): a C file that gives each of the
+# script's global names the import cell __imp_NAME that an import library
+# holds, pointing at the name's own definition. A program that links the
+# library's objects instead of the DLL links it, so that code compiled to
+# import those names from the DLL reaches the copies in the program.
+function(write_import_cells version_script output)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${version_script})
+    read_export_list(${version_script} names)
+    set(cells "/* Written from ${version_script}. */\n")
+    foreach(name IN LISTS names)
+        string(APPEND cells "extern char ${name}[];\nvoid* __imp_${name} = ${name};\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${output} CONTENT "${cells}" @ONLY)
+endfunction()

@@ -17,9 +17,11 @@ set(CALVEX_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources 
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(${CALVEX_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+# Its warnings are not ours to fix.
+set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
 
 add_subdirectory(game)
 add_subdirectory(assetlib)
 add_subdirectory(shell)
 include(cmake/WindowsPackage.cmake)
-add_subdirectory(tests/windows)
+add_subdirectory(tests)

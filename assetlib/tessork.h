@@ -46,8 +46,15 @@
 
 #include <stdint.h>
 
-/* On Windows, Tessork.dll's module definition file names the exports. */
-#if defined(TESSORK_BUILDING_LIBRARY) && !defined(_WIN32)
+/* The exports. On Windows Tessork.dll exports them (its module definition
+ * file Tessork.def names them) and a program imports them from it through an
+ * import library: libtessork.dll.a for MinGW, Tessork.lib for MSVC's linker.
+ * On Linux the library hides everything else. */
+#if defined(_WIN32) && defined(TESSORK_BUILDING_LIBRARY)
+#define TESSORK_API __declspec(dllexport)
+#elif defined(_WIN32)
+#define TESSORK_API __declspec(dllimport)
+#elif defined(TESSORK_BUILDING_LIBRARY)
 #define TESSORK_API __attribute__((visibility("default")))
 #else
 #define TESSORK_API

@@ -46,6 +46,27 @@ std::vector<CorpusFile> jpegPictures() {
     };
 }
 
+// Shapes that once hurt a decoder or what uploads its pixels: progressive pictures with far more
+// scans than any encoder writes (each an empty header), and widths whose rows of 3-byte pixels
+// are no multiple of 4 bytes.
+std::vector<CorpusFile> hostilePictures() {
+    const Bytes progressive = jpegOf(3, JCS_YCbCr, {{2, 2}, {1, 1}, {1, 1}}, true);
+    const SamplePicture oddWidth = gradientPicture(1001, 3, 3);
+    GifFrame frame{0, 0, 333, 2, false, {}, std::vector<std::uint8_t>(666, 1)};
+    // The pixel offset (the field at byte 10) pointing into the info header.
+    Bytes insideHeaders = makeBmp({.width = 5, .height = 3});
+    insideHeaders[10] = 40;
+    return {
+        {"jpeg-progressive-90-scans", withEmptyScans(progressive, 90 - scanCountOf(progressive))},
+        {"jpeg-progressive-2000-scans", withEmptyScans(progressive, 2000)},
+        {"jpeg-odd-width-1001", encodeJpeg(oddWidth, {})},
+        {"png-odd-width-1001", encodePng(oddWidth, {})},
+        {"gif-odd-width-333", encodeGif({333, 2, 0, {{0, 0, 0}, {255, 255, 255}}, false, {frame}})},
+        {"bmp-odd-width-1001", makeBmp({.width = 1001, .height = 2})},
+        {"bmp-offset-inside-headers", insideHeaders},
+    };
+}
+
 Bytes pngOf(int colourType, int bitDepth, bool interlaced = false) {
     PngRecipe recipe;
     recipe.colourType = colourType;
@@ -84,6 +105,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    return writeCorpus(folder, jpegPictures()) && writeCorpus(folder, otherFormatPictures()) ? 0
-                                                                                             : 1;
+    const bool written = writeCorpus(folder, jpegPictures()) &&
+                         writeCorpus(folder, otherFormatPictures()) &&
+                         writeCorpus(folder, hostilePictures());
+    return written ? 0 : 1;
 }

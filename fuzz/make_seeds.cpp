@@ -36,7 +36,19 @@ Bytes firstBytes(Bytes bytes, std::size_t length) {
     return bytes;
 }
 
+// The BMP with the 32-bit header field at offset set to value.
+Bytes withField(Bytes bmp, std::size_t offset, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        bmp[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+    return bmp;
+}
+
+constexpr std::size_t kPixelOffsetField = 10;
+constexpr std::size_t kInfoHeaderLengthField = 14;
+
 std::vector<CorpusFile> bmpInputs() {
+    const Bytes small = makeBmp({});
     return {
         {"4x2", makeBmp({})},
         {"3x3-padded", makeBmp({.width = 3, .height = 3})},
@@ -48,6 +60,12 @@ std::vector<CorpusFile> bmpInputs() {
         {"header-only", firstBytes(makeBmp({}), 54)},
         // Found by fuzzing: no width and the lowest height.
         {"lowest-height", makeBmp({.width = 0, .height = INT32_MIN})},
+        // Pixel offsets that point into the headers.
+        {"offset-in-file-header", withField(small, kPixelOffsetField, 2)},
+        {"offset-in-info-header", withField(small, kPixelOffsetField, 53)},
+        {"offset-in-v5-header", withField(small, kInfoHeaderLengthField, 124)},
+        // Rows whose length is no multiple of 4 bytes.
+        {"odd-width-1001", makeBmp({.width = 1001, .height = 2})},
     };
 }
 

@@ -204,10 +204,12 @@ TESSORK_API int BMP24bitXQ(const Blob* encoded, Image24* image);
  * CMYK, any subsampling), any PNG, the first frame of a GIF, or a BMP that
  * BMP24bitXQ reads. Alpha and colour profiles are not applied. Always
  * returns 1. pixels holds width * height pixels, bottom row first; pixelOffset
- * is 0, aux1 the height and aux2 the width. Data that does not decode, and a
- * picture whose pixels would take more than 1 GiB, give width, height, aux1
- * and aux2 all 0 and an empty but releasable pixels block: test
- * width * height before using the pixels. Release the pixels with Free24BMP.
+ * is 0, aux1 the height and aux2 the width. Data that does not decode, a
+ * picture whose pixels would take more than 1 GiB, and on Linux a JPEG of
+ * more than 100 scans (encoders write a few dozen at most, and each scan
+ * costs a pass over the whole picture) give width, height, aux1 and aux2 all
+ * 0 and an empty but releasable pixels block: test width * height before
+ * using the pixels. Release the pixels with Free24BMP.
  * image NULL: nothing is done. On Windows the pictures read are those GDI+
  * reads (JPEG, PNG, GIF, BMP, TIFF and more), with the same results. */
 TESSORK_API int JPEG24bitXQ(const Blob* encoded, Image24* image);

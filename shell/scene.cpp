@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <tuple>
 
 #include "game/game_lock.h"
 #include "game/piece_catalogue.h"
@@ -19,17 +20,22 @@ using assets::listOf;
 constexpr GLuint kLeftLabelList = listOf(Art::leftLabel);
 constexpr GLuint kRightLabelList = listOf(Art::rightLabel);
 
-constexpr std::array<GLuint, 7> kLampLists = {
-    listOf(Art::levelLamp, 1), listOf(Art::levelLamp, 2), listOf(Art::levelLamp, 3),
-    listOf(Art::levelLamp, 4), listOf(Art::levelLamp, 5), listOf(Art::levelLamp, 6),
-    listOf(Art::levelLamp, 7),
-};
+// The lists of `Count` pictures of one art, from the first variant on.
+template <std::size_t Count>
+constexpr std::array<GLuint, Count> listsOf(Art art, int firstVariant) {
+    std::array<GLuint, Count> lists{};
+    for (std::size_t i = 0; i < Count; ++i) {
+        lists[i] = listOf(art, firstVariant + static_cast<int>(i));
+    }
+    return lists;
+}
 
-// Top row left to right, then the bottom row.
-constexpr std::array<GLuint, 6> kPanelLists = {
-    listOf(Art::panelTile, 0), listOf(Art::panelTile, 1), listOf(Art::panelTile, 2),
-    listOf(Art::panelTile, 3), listOf(Art::panelTile, 4), listOf(Art::panelTile, 5),
-};
+// The lamps of levels 1 to 7.
+constexpr auto kLampLists =
+    listsOf<std::tuple_size_v<decltype(GameState::levelLamps)>>(Art::levelLamp, 1);
+
+// The panel's top row left to right, then its bottom row.
+constexpr auto kPanelLists = listsOf<6>(Art::panelTile, 0);
 
 struct MenuItemLists {
     GLuint left;

@@ -1,6 +1,6 @@
-// The two label cubes under the preview ("d.jpg" and "j.jpg"), which read
-// 等级 (level) side by side: one gold character each on red lacquer in a
-// gold frame.
+// The two label cubes under the preview (Art::leftLabel and rightLabel),
+// which read 等级 (level) side by side: one gold character each on red
+// lacquer in a gold frame.
 #pragma once
 
 #include "font_face.h"

@@ -1,4 +1,4 @@
-// The level lamps ("l1.jpg" to "l7.jpg"): a lit round lamp in a dark metal
+// The level lamps (Art::levelLamp): a lit round lamp in a dark metal
 // bezel, showing its level's digit. The glow warms from green at level 1
 // to crimson at level 7, as the pieces fall faster.
 #pragma once

@@ -1,4 +1,4 @@
-// The picture panel ("zp1.jpg" to "zp6.jpg"): one landscape, karst peaks at
+// The picture panel (Art::panelTile): one landscape, karst peaks at
 // sunset over a still lake with a pagoda on the near hill, painted across
 // the six leaves of a folding screen, three across and two down, the first
 // three the top row. Each leaf is one tile in its own thin wooden frame.

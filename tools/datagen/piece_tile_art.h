@@ -1,4 +1,4 @@
-// The tiles of the seven piece types ("t1.jpg" to "t7.jpg"): glossy cubes of
+// The tiles of the seven piece types (Art::pieceTile): glossy cubes of
 // seven clearly different colours, bevelled so that neighbouring cells of a
 // piece or of the stack read as separate cubes.
 #pragma once

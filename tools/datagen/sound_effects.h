@@ -5,14 +5,14 @@
 
 #include "sound_clip.h"
 
-// "down.wav": four bell notes rising through a major chord (G5 C6 E6 G6)
+// Sound::rowsCleared: four bell notes rising through a major chord (G5 C6 E6 G6)
 // over a breath of noise, played for each full row removed.
 SoundClip rowsClearedSound();
 
-// "move.wav": a short wooden knock that drops a little in pitch, played
+// Sound::pieceTurned: a short wooden knock that drops a little in pitch, played
 // each time a turn of the piece is tried.
 SoundClip turnSound();
 
-// "s.wav": two quick soft notes a fourth apart (B5 then E6), played when
+// Sound::menuMoved: two quick soft notes a fourth apart (B5 then E6), played when
 // the menu highlight moves.
 SoundClip menuMoveSound();

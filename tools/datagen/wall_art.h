@@ -1,4 +1,4 @@
-// The wall ("bk.jpg"): dressed stone blocks in two courses of running bond.
+// The wall (Art::wall): dressed stone blocks in two courses of running bond.
 // The picture repeats seamlessly, so the wall cells round the well join
 // into one masonry frame.
 #pragma once

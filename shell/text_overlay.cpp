@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "shell/help_lines.h"
 #include "shell/text_mask.h"
 
 GLFont glFont;
@@ -34,8 +35,18 @@ GLFont::~GLFont() {
 }
 
 void createTextFont() {
-    fontHandle = platform::createFont({glFont.height, glFont.width, kNormalWeight, glFont.italic,
-                                       glFont.underline, glFont.strikeOut, glFont.faceName});
+    // Every character the game draws is in the help lines, the sound-off
+    // notice's too.
+    static const std::u16string characters = [] {
+        std::u16string text;
+        for (const HelpLine& line : kHelpLines) {
+            text += line.text;
+        }
+        return text;
+    }();
+    fontHandle =
+        platform::createFont({glFont.height, glFont.width, kNormalWeight, glFont.italic,
+                              glFont.underline, glFont.strikeOut, glFont.faceName, characters});
 }
 
 void drawText(const char16_t* text, std::int32_t count, float x, float y, float r, float g,

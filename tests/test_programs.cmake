@@ -42,7 +42,10 @@ set(CALVEX_LINUX_ONLY_SOURCES
     # Plugs a pad in through SDL's virtual joystick; the Windows port reads
     # XInput, which has no virtual pads.
     gamepad_test.cpp
+    # File modes, symbolic links and fork, which the Windows packers have not.
+    packer_replacement_test.cpp
     # The tessork command is a Linux tool.
+    tool_interrupt_test.cpp
     tool_test.cpp
     # Runs the data generator (see datagen_tests).
     datagen_run_test.cpp

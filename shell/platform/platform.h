@@ -116,6 +116,10 @@ struct FontRequest {
     bool underline;
     bool strikeOut;
     std::u16string_view face;
+    // Text the font must draw whole: where the face found for `face` lacks
+    // some of its characters, the port looks for one that has them all.
+    // Empty: any face will do.
+    std::u16string_view coverage = {};
 };
 
 struct Font;

@@ -1,8 +1,16 @@
 // The Windows port's text: GDI draws the line in the game's font into a
 // one-bit bitmap, white on an opaque black background, and the bits are read
 // back with GetDIBits in the bottom-up one-bit device-independent layout.
+//
+// The font asked for is matched to whatever face the system picks for its
+// name and character set; when that face lacks characters of the text the
+// font must draw, the faces that Chinese Windows ships are asked for in turn,
+// then every face that offers the character set, and the first that has them
+// all is taken.
 #include <windows.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "shell/platform/platform.h"
@@ -16,6 +24,10 @@ namespace {
 
 // The game's text is simplified Chinese.
 constexpr BYTE kCharacterSet = GB2312_CHARSET;
+// Faces of Chinese Windows, asked for when the first match lacks characters.
+constexpr const wchar_t* kChineseFaces[] = {L"SimSun", L"NSimSun", L"Microsoft YaHei"};
+// What GetGlyphIndicesW gives a character that the face has no glyph for.
+constexpr WORD kMissingGlyph = 0xFFFF;
 
 // A memory drawing context compatible with the screen, for one line.
 class MemoryContext {
@@ -58,6 +70,66 @@ struct OneBitInfo {
     BITMAPINFOHEADER header;
     RGBQUAD colours[2];
 };
+
+HFONT createGdiFont(const platform::FontRequest& request, const wchar_t* face) {
+    return ::CreateFontW(request.height, request.width, 0, 0, request.weight, request.italic,
+                         request.underline, request.strikeOut, kCharacterSet, OUT_TT_PRECIS,
+                         CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                         face);
+}
+
+// True when the face that font resolves to has a glyph for every character
+// of text.
+bool drawsAll(HFONT font, const std::wstring& text) {
+    const MemoryContext context;
+    if (context.get() == nullptr) {
+        return false;
+    }
+    const HGDIOBJ previous = ::SelectObject(context.get(), font);
+    std::vector<WORD> glyphs(text.size());
+    const DWORD mapped =
+        ::GetGlyphIndicesW(context.get(), text.c_str(), static_cast<int>(text.size()),
+                           glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    ::SelectObject(context.get(), previous);
+    return mapped == text.size() &&
+           std::find(glyphs.begin(), glyphs.end(), kMissingGlyph) == glyphs.end();
+}
+
+int CALLBACK collectFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM faces) {
+    // Faces whose name starts with @ are the vertical forms of another.
+    if (font->lfFaceName[0] != L'@') {
+        reinterpret_cast<std::vector<std::wstring>*>(faces)->emplace_back(font->lfFaceName);
+    }
+    return 1;
+}
+
+// The faces to ask for in turn: those of Chinese Windows, then every face
+// that offers the game's character set.
+std::vector<std::wstring> fallbackFaces() {
+    std::vector<std::wstring> faces(std::begin(kChineseFaces), std::end(kChineseFaces));
+    const MemoryContext context;
+    if (context.get() != nullptr) {
+        LOGFONTW wanted{};
+        wanted.lfCharSet = kCharacterSet;
+        ::EnumFontFamiliesExW(context.get(), &wanted, collectFace, reinterpret_cast<LPARAM>(&faces),
+                              0);
+    }
+    return faces;
+}
+
+// The first fallback face that draws all of text, or nullptr.
+HFONT fontDrawing(const platform::FontRequest& request, const std::wstring& text) {
+    for (const std::wstring& face : fallbackFaces()) {
+        const HFONT font = createGdiFont(request, face.c_str());
+        if (font != nullptr && drawsAll(font, text)) {
+            return font;
+        }
+        if (font != nullptr) {
+            ::DeleteObject(font);
+        }
+    }
+    return nullptr;
+}
 
 int roundUpTo32(int pixels) {
     return (pixels + 31) / 32 * 32;
@@ -123,11 +195,14 @@ platform::LineRaster readBack(HDC context, HBITMAP bitmap) {
 namespace platform {
 
 FontHandle createFont(const FontRequest& request) {
-    const std::wstring face = win32::wideFromUtf16(request.face);
-    const HFONT handle = ::CreateFontW(
-        request.height, request.width, 0, 0, request.weight, request.italic, request.underline,
-        request.strikeOut, kCharacterSet, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-        DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+    HFONT handle = createGdiFont(request, win32::wideFromUtf16(request.face).c_str());
+    const std::wstring coverage = win32::wideFromUtf16(request.coverage);
+    if (handle != nullptr && !coverage.empty() && !drawsAll(handle, coverage)) {
+        if (const HFONT whole = fontDrawing(request, coverage)) {
+            ::DeleteObject(handle);
+            handle = whole;
+        }
+    }
     if (handle == nullptr) {
         return nullptr;
     }

@@ -1,6 +1,9 @@
 #include "staged_output.h"
 
+#include <atomic>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -8,37 +11,99 @@ namespace {
 // How many temporary names to try before giving up on a folder.
 constexpr int kNameAttempts = 100;
 
+// The named temporary files not yet committed or removed, for
+// removeTemporaryFiles. A process has one or two at a time; past the slots a
+// file is simply not removed on a signal (the next sweep still finds it).
+constexpr std::size_t kRegisteredSlots = 16;
+std::atomic<const char*> registeredTemporaries[kRegisteredSlots];
+
+constexpr const char kTemporaryMark[] = ".tessork-";
+
+void registerTemporary(const char* path) {
+    for (std::atomic<const char*>& slot : registeredTemporaries) {
+        const char* empty = nullptr;
+        if (slot.compare_exchange_strong(empty, path)) {
+            return;
+        }
+    }
+}
+
+void unregisterTemporary(const char* path) {
+    for (std::atomic<const char*>& slot : registeredTemporaries) {
+        const char* expected = path;
+        slot.compare_exchange_strong(expected, nullptr);
+    }
+}
+
+// Skips a run of at least one decimal digit; nothing when there is none.
+const char* afterDigits(const char* text) {
+    const char* end = text;
+    while (std::isdigit(static_cast<unsigned char>(*end))) {
+        ++end;
+    }
+    return end == text ? nullptr : end;
+}
+
 }  // namespace
+
+static_assert(std::atomic<const char*>::is_always_lock_free,
+              "removeTemporaryFiles runs in signal handlers");
 
 StagedOutput::StagedOutput(const char* destination) {
     if (destination == nullptr || std::strlen(destination) >= sizeof destination_) {
         return;
     }
     std::strcpy(destination_, destination);
-    createTemporaryFile();
+    if (!resolveDestination()) {
+        return;
+    }
+    sweepStaleTemporaries();
+    unnamed_ = openUnnamedFile();
+    if (!unnamed_) {
+        claimTemporaryName(&StagedOutput::openNamedFile);
+    }
 }
 
 StagedOutput::~StagedOutput() {
     discard();
 }
 
-bool StagedOutput::createTemporaryFile() {
+long StagedOutput::processOfTemporaryName(const char* fileName) {
+    const char* mark = std::strstr(fileName, kTemporaryMark);
+    while (mark != nullptr && std::strstr(mark + 1, kTemporaryMark) != nullptr) {
+        mark = std::strstr(mark + 1, kTemporaryMark);
+    }
+    if (mark == nullptr) {
+        return 0;
+    }
+    const char* processDigits = mark + std::strlen(kTemporaryMark);
+    const char* dash = afterDigits(processDigits);
+    if (dash == nullptr || *dash != '-') {
+        return 0;
+    }
+    const char* end = afterDigits(dash + 1);
+    return end != nullptr && *end == '\0' ? std::strtol(processDigits, nullptr, 10) : 0;
+}
+
+bool StagedOutput::claimTemporaryName(NamedStep step) {
     static unsigned attemptCounter = 0;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const int length = std::snprintf(temporaryPath_, sizeof temporaryPath_, "%s.tessork-%ld-%u",
-                                         destination_, processId(), attemptCounter++);
+        const int length =
+            std::snprintf(temporaryPath_, sizeof temporaryPath_, "%s%s%ld-%u", destination_,
+                          kTemporaryMark, processId(), attemptCounter++);
         if (length < 0 || static_cast<std::size_t>(length) >= sizeof temporaryPath_) {
-            return false;
+            break;
         }
-        switch (openTemporaryFile()) {
-            case OpenResult::Opened:
-                return true;
-            case OpenResult::NameTaken:
-                continue;
-            case OpenResult::Failed:
-                return false;
+        const OpenResult result = (this->*step)();
+        if (result == OpenResult::Opened) {
+            registerTemporary(temporaryPath_);
+            return true;
+        }
+        if (result == OpenResult::Failed) {
+            break;
         }
     }
+    temporaryPath_[0] = '\0';
     return false;
 }
 
@@ -51,21 +116,43 @@ bool StagedOutput::overwriteAt(std::uint64_t offset, std::span<const std::uint8_
     return writeAt(offset, bytes);
 }
 
+bool StagedOutput::nameBeforeCommit() {
+    return !unnamed_ || claimTemporaryName(&StagedOutput::linkUnnamedFile);
+}
+
 bool StagedOutput::commit() {
-    if (!isOpen() || !flushToDisk()) {
+    if (!isOpen() || !flushToDisk() || !keepDestinationPermissions() || !nameBeforeCommit()) {
         return false;
     }
     if (!closeFile() || !replaceDestination()) {
-        std::remove(temporaryPath_);
+        removeTemporaryName();
         return false;
     }
+    unregisterTemporary(temporaryPath_);
+    temporaryPath_[0] = '\0';
     return true;
 }
 
-void StagedOutput::discard() {
-    if (!isOpen()) {
+void StagedOutput::removeTemporaryFiles() {
+    for (std::atomic<const char*>& slot : registeredTemporaries) {
+        if (const char* path = slot.load()) {
+            removeFile(path);
+        }
+    }
+}
+
+void StagedOutput::removeTemporaryName() {
+    if (temporaryPath_[0] == '\0') {
         return;
     }
-    closeFile();
-    std::remove(temporaryPath_);
+    unregisterTemporary(temporaryPath_);
+    removeFile(temporaryPath_);
+    temporaryPath_[0] = '\0';
+}
+
+void StagedOutput::discard() {
+    if (isOpen()) {
+        closeFile();
+    }
+    removeTemporaryName();
 }

@@ -1,19 +1,115 @@
-// StagedOutput on Linux, through POSIX files.
+// StagedOutput on Linux, through POSIX files: the new file is an unnamed
+// O_TMPFILE in the destination's folder, linked in under a temporary name
+// only to be renamed over the destination; on file systems without O_TMPFILE
+// it is created under its temporary name.
 #include "staged_output.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+// As many links as the kernel follows in one path.
+constexpr int kMaxLinkHops = 40;
+
+// The folder part of path, "." when it has none.
+void copyFolderOf(const char* path, char (&folder)[PATH_MAX]) {
+    const char* slash = std::strrchr(path, '/');
+    if (slash == nullptr) {
+        std::strcpy(folder, ".");
+        return;
+    }
+    const std::size_t length = slash == path ? 1 : static_cast<std::size_t>(slash - path);
+    std::memcpy(folder, path, length);
+    folder[length] = '\0';
+}
+
+bool processIsGone(long process) {
+    return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
 
 long StagedOutput::processId() {
     return static_cast<long>(::getpid());
 }
 
-StagedOutput::OpenResult StagedOutput::openTemporaryFile() {
+bool StagedOutput::resolveDestination() {
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(destination_, target, sizeof target - 1);
+        if (length < 0) {
+            // Not a link (EINVAL) or not there yet: the destination itself.
+            return errno == EINVAL || errno == ENOENT;
+        }
+        target[length] = '\0';
+        char resolved[PATH_MAX];
+        if (target[0] == '/') {
+            std::strcpy(resolved, target);
+        } else {
+            char folder[PATH_MAX];
+            copyFolderOf(destination_, folder);
+            const int written = std::snprintf(resolved, sizeof resolved, "%s/%s", folder, target);
+            if (written < 0 || static_cast<std::size_t>(written) >= sizeof resolved) {
+                return false;
+            }
+        }
+        std::strcpy(destination_, resolved);
+    }
+    return false;
+}
+
+void StagedOutput::sweepStaleTemporaries() {
+    char folderPath[PATH_MAX];
+    copyFolderOf(destination_, folderPath);
+    DIR* folder = ::opendir(folderPath);
+    if (folder == nullptr) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(folder)) {
+        const long process = processOfTemporaryName(entry->d_name);
+        if (process > 0 && process != processId() && processIsGone(process)) {
+            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+        }
+    }
+    ::closedir(folder);
+}
+
+bool StagedOutput::openUnnamedFile() {
+#ifdef O_TMPFILE
+    char folder[PATH_MAX];
+    copyFolderOf(destination_, folder);
+    descriptor_ = ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    return descriptor_ >= 0;
+#else
+    return false;
+#endif
+}
+
+StagedOutput::OpenResult StagedOutput::openNamedFile() {
     descriptor_ = ::open(temporaryPath_, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor_ >= 0) {
+        return OpenResult::Opened;
+    }
+    return errno == EEXIST ? OpenResult::NameTaken : OpenResult::Failed;
+}
+
+StagedOutput::OpenResult StagedOutput::linkUnnamedFile() {
+    char self[32];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", descriptor_);
+    int linked = ::linkat(AT_FDCWD, self, AT_FDCWD, temporaryPath_, AT_SYMLINK_FOLLOW);
+    if (linked != 0 && errno == ENOENT) {
+        // No /proc: the descriptor itself, which needs CAP_DAC_READ_SEARCH.
+        linked = ::linkat(descriptor_, "", AT_FDCWD, temporaryPath_, AT_EMPTY_PATH);
+    }
+    if (linked == 0) {
         return OpenResult::Opened;
     }
     return errno == EEXIST ? OpenResult::NameTaken : OpenResult::Failed;
@@ -47,6 +143,14 @@ bool StagedOutput::flushToDisk() {
     return ::fsync(descriptor_) == 0;
 }
 
+bool StagedOutput::keepDestinationPermissions() {
+    struct stat replaced {};
+    if (::stat(destination_, &replaced) != 0) {
+        return errno == ENOENT;
+    }
+    return ::fchmod(descriptor_, replaced.st_mode & 0777) == 0;
+}
+
 bool StagedOutput::closeFile() {
     const int descriptor = descriptor_;
     descriptor_ = -1;
@@ -55,4 +159,8 @@ bool StagedOutput::closeFile() {
 
 bool StagedOutput::replaceDestination() {
     return std::rename(temporaryPath_, destination_) == 0;
+}
+
+void StagedOutput::removeFile(const char* path) {
+    ::unlink(path);
 }

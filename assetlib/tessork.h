@@ -275,6 +275,14 @@ TESSORK_API int PackMOXI(const char* outPath, const char* nameList, int32_t coun
  * MDFile with the digest of inPath. */
 TESSORK_API int PackXQ(const char* outPath, const char* inPath);
 
+/* PackFilesXQ: writes to outPath the sealed archive of the first count files
+ * named in nameList, in one pass: what PackMOXI and then PackXQ of its bundle
+ * would write, byte for byte, but with no bundle file in between; the seal is
+ * computed while the archive is written. nameList and count follow PackMOXI's
+ * rules, and so do the results and the order of the checks. The digest text
+ * of MDFile is left alone. */
+TESSORK_API int PackFilesXQ(const char* outPath, const char* nameList, int32_t count);
+
 #ifdef __cplusplus
 }
 #endif

@@ -91,18 +91,45 @@ constexpr FailedPack kFailedPacks[] = {
     {"a name of 33 bytes", "a|nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn", 2, TESSORK_PACK_DOES_NOT_FIT},
 };
 
-TEST_F(Packers, APackMOXIFailureLeavesOutPathAsItWas) {
+// The two packers that take a name list, with the outPath each writes.
+struct ListPacker {
+    int (*pack)(const char* outPath, const char* nameList, std::int32_t count);
+    const char* outPath;
+};
+
+TEST_F(Packers, AFailureOfAListPackerLeavesOutPathAsItWas) {
     writeFile("a", bytesOf("a"));
     writeFile("b", bytesOf("b"));
     std::filesystem::create_directory("folder");
-    for (const FailedPack& failed : kFailedPacks) {
-        SCOPED_TRACE(failed.what);
-        writeOldOutput("out.moxi");
-        EXPECT_EQ(PackMOXI("out.moxi", failed.nameList, failed.count), failed.result);
-        expectOldOutput("out.moxi");
-        EXPECT_EQ(PackMOXI("new.moxi", failed.nameList, failed.count), failed.result);
-        EXPECT_EQ(filesIn("."), (std::vector<std::string>{"a", "b", "folder", "out.moxi"}));
+    for (const ListPacker packer : {ListPacker{PackMOXI, "out.moxi"}, {PackFilesXQ, "out.xq"}}) {
+        for (const FailedPack& failed : kFailedPacks) {
+            SCOPED_TRACE(std::string(packer.outPath) + ", " + failed.what);
+            writeOldOutput(packer.outPath);
+            EXPECT_EQ(packer.pack(packer.outPath, failed.nameList, failed.count), failed.result);
+            expectOldOutput(packer.outPath);
+            EXPECT_EQ(packer.pack("new", failed.nameList, failed.count), failed.result);
+            EXPECT_EQ(filesIn("."), (std::vector<std::string>{"a", "b", "folder", packer.outPath}));
+            std::filesystem::remove(packer.outPath);
+        }
     }
+}
+
+TEST_F(Packers, PackFilesXQWritesWhatPackMOXIAndPackXQWriteTogether) {
+    writeFile("tail", bytesOf("1234567"));
+    writeFile("groups", Bytes(4099, 0xc3));
+    writeFile("empty", {});
+    const std::pair<const char*, std::int32_t> kLists[] = {
+        {"", 0}, {"tail", 1}, {"tail|groups|empty", 3}, {"groups|tail|never", 2}};
+    for (const auto& [nameList, used] : kLists) {
+        SCOPED_TRACE(nameList);
+        writeOldOutput("one.xq");
+        ASSERT_EQ(PackFilesXQ("one.xq", nameList, used), TESSORK_PACK_DONE);
+        ASSERT_EQ(PackMOXI("two.moxi", nameList, used), TESSORK_PACK_DONE);
+        ASSERT_EQ(PackXQ("two.xq", "two.moxi"), TESSORK_PACK_DONE);
+        EXPECT_EQ(readFile("one.xq"), readFile("two.xq"));
+    }
+    EXPECT_EQ(filesIn("."), (std::vector<std::string>{"empty", "groups", "one.xq", "tail",
+                                                      "two.moxi", "two.xq"}));
 }
 
 TEST_F(Packers, InputsOfFourGibibytesOrOffsetsPast32BitsDoNotFit) {

@@ -25,6 +25,13 @@ std::string quoted(const std::string& argument) {
     return quoted + "'";
 }
 
+// Flips a bit of the last byte of the file at path, behind its seal.
+void damageLastByte(const std::string& path) {
+    Bytes bytes = *readFile(path);
+    bytes.back() ^= 1;
+    writeFile(path, bytes);
+}
+
 std::string textOf(const std::string& path) {
     const Bytes bytes = readFile(path).value_or(Bytes{});
     return std::string(bytes.begin(), bytes.end());
@@ -32,14 +39,16 @@ std::string textOf(const std::string& path) {
 
 class Tool : public InScratchDir {
   protected:
-    // Runs tessork with arguments in the scratch folder.
-    ToolRun run(const std::vector<std::string>& arguments, const std::string& input = "/dev/null") {
-        std::string command = quoted(TESSORK_TOOL);
+    // Runs tessork with arguments in the scratch folder, after the shell
+    // commands of setup.
+    ToolRun run(const std::vector<std::string>& arguments, const std::string& input = "/dev/null",
+                const std::string& setup = "") {
+        std::string command = setup + " exec " + quoted(TESSORK_TOOL);
         for (const std::string& argument : arguments) {
             command += " " + quoted(argument);
         }
         command += " <" + quoted(input) + " >" + quoted(outPath()) + " 2>" + quoted(errPath());
-        const int status = std::system(command.c_str());
+        const int status = std::system(("(" + command + ")").c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, textOf(outPath()), textOf(errPath())};
     }
 
@@ -62,7 +71,8 @@ TEST_F(Tool, HelpAndWrongUsage) {
                                                {"frobnicate"},
                                                {"pack", "only.xq"},
                                                {"list"},
-                                               {"extract", "a.xq"},
+                                               {"extract"},
+                                               {"pack", "-x", "a.xq", "f"},
                                                {"extract", "a.xq", "x", "-C"}}) {
         const ToolRun usage = run(wrong);
         EXPECT_EQ(usage.status, 2);
@@ -95,16 +105,24 @@ TEST_F(Tool, PackVerifyListAndExtract) {
 TEST_F(Tool, ADamagedArchiveFailsVerification) {
     writeFile("a", bytesOf("abc"));
     ASSERT_EQ(run({"pack", "game.xq", "a"}).status, 0);
-    Bytes archive = *readFile("game.xq");
-    archive.back() ^= 1;
-    writeFile("game.xq", archive);
-    for (const char* command : {"verify", "list"}) {
-        const ToolRun damaged = run({command, "game.xq"});
-        EXPECT_EQ(damaged.status, 1);
-        EXPECT_EQ(damaged.out, "");
-        EXPECT_NE(damaged.err.find("not a valid XQ archive"), std::string::npos);
-    }
+    damageLastByte("game.xq");
+    const ToolRun list = run({"list", "game.xq"});
+    EXPECT_EQ(list.status, 1);
+    EXPECT_EQ(list.out, "");
+    EXPECT_NE(list.err.find("not a valid XQ archive"), std::string::npos);
     EXPECT_EQ(run({"extract", "game.xq", "a"}).status, 1);
+    EXPECT_EQ(filesIn("."), (std::vector<std::string>{"a", "game.xq"}));
+}
+
+TEST_F(Tool, VerifyPrintsALinePerArchiveAsMd5sumCheckDoes) {
+    writeFile("a", bytesOf("abc"));
+    ASSERT_EQ(run({"pack", "good.xq", "a"}).status, 0);
+    std::filesystem::copy_file("good.xq", "bad.xq");
+    damageLastByte("bad.xq");
+    const ToolRun verify = run({"verify", "good.xq", "bad.xq", "missing.xq", "good.xq"});
+    EXPECT_EQ(verify.status, 1);
+    EXPECT_EQ(verify.out, "good.xq: OK\nbad.xq: FAILED\nmissing.xq: FAILED\ngood.xq: OK\n");
+    EXPECT_NE(verify.err.find("bad.xq: not a valid XQ archive"), std::string::npos);
 }
 
 TEST_F(Tool, PackRefusesFilesThatCannotBeEntries) {
@@ -157,13 +175,139 @@ TEST_F(Tool, ExtractNeverWritesOutsideTheTargetFolder) {
               (std::vector<std::string>{"elsewhere", "hostile.xq", "hostile.xq.bundle", "target"}));
 }
 
+TEST_F(Tool, VersionAndTheHelpOfEachCommand) {
+    const ToolRun version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("tessork ") + TESSORK_VERSION + "\n");
+    for (const std::string command : {"pack", "verify", "list", "extract", "md5"}) {
+        SCOPED_TRACE(command);
+        const ToolRun help = run({command, "--help"});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.out.rfind("Usage: tessork " + command + " ", 0), 0u) << help.out;
+    }
+}
+
+TEST_F(Tool, DoubleDashEndsTheOptions) {
+    writeFile("-C", bytesOf("dash"));
+    ASSERT_EQ(run({"pack", "--", "game.xq", "-C"}).status, 0);
+    EXPECT_EQ(run({"list", "game.xq"}).out, "         4  -C\n");
+    std::filesystem::remove("-C");
+    EXPECT_EQ(run({"extract", "game.xq", "--", "-C"}).status, 0);
+    EXPECT_EQ(readFile("-C"), bytesOf("dash"));
+}
+
+TEST_F(Tool, ExtractWithoutNamesWritesEveryEntryIntoAFolderItCreates) {
+    std::filesystem::create_directories("sub");
+    writeFile("a", bytesOf("first"));
+    writeFile("sub/b", Bytes(70000, 0x42));
+    ASSERT_EQ(run({"pack", "game.xq", "a", "sub/b"}).status, 0);
+    const ToolRun extract = run({"extract", "game.xq", "-C", "new/deep"});
+    EXPECT_EQ(extract.status, 0) << extract.err;
+    EXPECT_EQ(readFile("new/deep/a"), readFile("a"));
+    EXPECT_EQ(readFile("new/deep/sub/b"), readFile("sub/b"));
+    EXPECT_EQ(filesIn("new/deep"), (std::vector<std::string>{"a", "sub"}));
+}
+
+TEST_F(Tool, PackRefusesNamesThatExtractWouldRefuse) {
+    std::filesystem::create_directories("sub");
+    writeFile("a", bytesOf("x"));
+    writeFile("sub/a\\b", bytesOf("x"));
+    const std::string absolute = (scratch() / "a").string();
+    for (const std::string& file : {std::string("../a"), absolute, std::string("sub/a\\b"),
+                                    std::string("./a"), std::string("sub//a\\b")}) {
+        SCOPED_TRACE(file);
+        const ToolRun refused = run({"pack", "game.xq", "a", file});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_NE(refused.err.find(file + ": cannot be an entry name"), std::string::npos)
+            << refused.err;
+    }
+    EXPECT_EQ(filesIn("."), (std::vector<std::string>{"a", "sub"}));
+}
+
+TEST_F(Tool, PackNamesTheInputOrTheFolderAtFault) {
+    writeFile("a", bytesOf("x"));
+    const ToolRun noFolder = run({"pack", "missing/game.xq", "a"});
+    EXPECT_EQ(noFolder.status, 1);
+    EXPECT_NE(noFolder.err.find("in the folder missing/"), std::string::npos) << noFolder.err;
+    const ToolRun noInput = run({"pack", "game.xq", "a", "gone"});
+    EXPECT_EQ(noInput.status, 1);
+    EXPECT_EQ(noInput.err.rfind("tessork: gone: ", 0), 0u) << noInput.err;
+    EXPECT_EQ(filesIn("."), std::vector<std::string>{"a"});
+}
+
+TEST_F(Tool, ARepackKeepsThePermissionsAndFollowsASymbolicLink) {
+    writeFile("a", bytesOf("one"));
+    ASSERT_EQ(run({"pack", "game.xq", "a"}).status, 0);
+    std::filesystem::permissions(
+        "game.xq", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink("game.xq", "link.xq");
+    writeFile("a", bytesOf("two"));
+    ASSERT_EQ(run({"pack", "link.xq", "a"}).status, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink("link.xq"));
+    EXPECT_EQ(std::filesystem::status("game.xq").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(readEntry("game.xq", "a").bytes, bytesOf("two"));
+    EXPECT_EQ(filesIn("."), (std::vector<std::string>{"a", "game.xq", "link.xq"}));
+}
+
+TEST_F(Tool, ExtractReplacesAPlantedHardLinkInsteadOfWritingThroughIt) {
+    writeFile("a", bytesOf("from the archive"));
+    ASSERT_EQ(run({"pack", "game.xq", "a"}).status, 0);
+    std::filesystem::create_directories("target");
+    writeFile("precious", bytesOf("outside"));
+    std::filesystem::create_hard_link("precious", "target/a");
+    const ToolRun extract = run({"extract", "game.xq", "a", "-C", "target"});
+    EXPECT_EQ(extract.status, 0) << extract.err;
+    EXPECT_EQ(readFile("target/a"), bytesOf("from the archive"));
+    EXPECT_EQ(readFile("precious"), bytesOf("outside"));
+}
+
+TEST_F(Tool, AFailedExtractLeavesTheOldFileAndNoTemporary) {
+    writeFile("big", Bytes(1 << 20, 0x17));
+    ASSERT_EQ(run({"pack", "game.xq", "big"}).status, 0);
+    std::filesystem::create_directories("target");
+    writeFile("target/big", bytesOf("old"));
+    // Files may grow to 8 blocks of 512 bytes: the write fails as on a full disk.
+    const ToolRun full =
+        run({"extract", "game.xq", "-C", "target"}, "/dev/null", "trap '' XFSZ; ulimit -f 8;");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.err.find("cannot write 'big'"), std::string::npos) << full.err;
+    EXPECT_EQ(readFile("target/big"), bytesOf("old"));
+    EXPECT_EQ(filesIn("target"), std::vector<std::string>{"big"});
+
+    damageLastByte("game.xq");
+    EXPECT_EQ(run({"extract", "game.xq", "-C", "target"}).status, 1);
+    EXPECT_EQ(readFile("target/big"), bytesOf("old"));
+    EXPECT_EQ(filesIn("target"), std::vector<std::string>{"big"});
+}
+
+TEST_F(Tool, ListAndVerifyEscapeControlCharacters) {
+    Bytes bundle{3};
+    for (const char* name : {"line\nfeed", "esc\x1b[2J", "back\\slash"}) {
+        bundle = concat({bundle, directoryRecord(name, 0)});
+    }
+    sealBundle(bundle, "odd\rname.xq");
+    const ToolRun list = run({"list", "odd\rname.xq"});
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.out,
+              "         0  line\\nfeed\n         0  esc\\033[2J\n         0  back\\\\slash\n");
+    const ToolRun verify = run({"verify", "odd\rname.xq"});
+    EXPECT_EQ(verify.out, "odd\\rname.xq: OK\n");
+}
+
 TEST_F(Tool, Md5OutputIsReadByMd5sum) {
     writeFile("plain", bytesOf("abc"));
     writeFile("with space", bytesOf(""));
     writeFile("back\\slash", bytesOf("x"));
-    const ToolRun digests = run({"md5", "plain", "with space", "back\\slash"});
+    writeFile("carriage\rreturn", bytesOf("y"));
+    writeFile("line\nfeed", bytesOf("z"));
+    const ToolRun digests =
+        run({"md5", "plain", "with space", "back\\slash", "carriage\rreturn", "line\nfeed"});
     ASSERT_EQ(digests.status, 0);
     EXPECT_EQ(digests.out.substr(0, 39), "900150983cd24fb0d6963f7d28e17f72  plain");
+    EXPECT_NE(digests.out.find("\n\\415290769594460e2e485922904f345d  carriage\\rreturn\n"),
+              std::string::npos)
+        << digests.out;
     writeFile("sums", bytesOf(digests.out));
     EXPECT_EQ(std::system("md5sum --check --status sums"), 0);
 

@@ -1,23 +1,24 @@
-// The subcommands of the tessork tool. Each takes the arguments after its
-// name and returns the process exit status.
+// The subcommands of the tessork tool. Each takes its command line and
+// returns the process exit status.
 #pragma once
 
-#include <span>
+struct CommandLine;
 
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
-using Arguments = std::span<char* const>;
-
-int runPack(Arguments arguments);
-int runVerify(Arguments arguments);
-int runList(Arguments arguments);
-int runExtract(Arguments arguments);
-int runMd5(Arguments arguments);
+int runPack(const CommandLine& line);
+int runVerify(const CommandLine& line);
+int runList(const CommandLine& line);
+int runExtract(const CommandLine& line);
+int runMd5(const CommandLine& line);
 
 // Writes "tessork: " and the formatted message to standard error.
 void reportError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // As reportError, followed by a pointer to --help; returns kExitUsage.
 int reportUsageError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Reports on standard error that path is no valid archive.
+void reportInvalidArchive(const char* path);

@@ -2,38 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <string>
 
 namespace {
-
-// A file descriptor closed when the object ends.
-class Descriptor {
-  public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    ~Descriptor() {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    Descriptor(Descriptor&& other) noexcept : descriptor_(other.descriptor_) {
-        other.descriptor_ = -1;
-    }
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        std::swap(descriptor_, other.descriptor_);
-        return *this;
-    }
-
-    int get() const { return descriptor_; }
-    bool isOpen() const { return descriptor_ >= 0; }
-
-  private:
-    int descriptor_;
-};
 
 bool isSymbolicLink(int parent, const std::string& component) {
     struct stat status {};
@@ -55,20 +28,6 @@ Descriptor openFolderBelow(int parent, const std::string& component) {
     return folder;
 }
 
-bool writeAll(int descriptor, std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 }  // namespace
 
 const char* unsafePathReason(std::string_view name) {
@@ -77,6 +36,9 @@ const char* unsafePathReason(std::string_view name) {
     }
     if (name.front() == '/') {
         return "the name is an absolute path";
+    }
+    if (name.find('\\') != std::string_view::npos) {
+        return "the name holds a backslash";
     }
     for (std::size_t start = 0; start <= name.size();) {
         const std::size_t end = std::min(name.find('/', start), name.size());
@@ -92,22 +54,14 @@ const char* unsafePathReason(std::string_view name) {
     return nullptr;
 }
 
-int writeBelow(int folderDescriptor, std::string_view name, std::span<const std::uint8_t> bytes) {
+Descriptor openParentBelow(int folderDescriptor, std::string_view name, std::string& leaf) {
     Descriptor folder(::dup(folderDescriptor));
     std::size_t start = 0;
-    for (std::size_t slash = name.find('/'); slash != std::string_view::npos;
+    for (std::size_t slash = name.find('/'); slash != std::string_view::npos && folder.isOpen();
          slash = name.find('/', start)) {
         folder = openFolderBelow(folder.get(), std::string(name.substr(start, slash - start)));
-        if (!folder.isOpen()) {
-            return errno;
-        }
         start = slash + 1;
     }
-    const std::string leaf(name.substr(start));
-    const Descriptor file(::openat(folder.get(), leaf.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!file.isOpen()) {
-        return errno;
-    }
-    return writeAll(file.get(), bytes) ? 0 : errno;
+    leaf = std::string(name.substr(start));
+    return folder;
 }

@@ -1,35 +1,44 @@
-// tessork list ARCHIVE: the size and name of every entry, in directory order.
-// The library verifies the archive; the directory is then read with the
-// library's own parser, since no export hands out names.
+// tessork list ARCHIVE: the size and name of every entry, in directory order,
+// once one pass over the archive has matched its seal.
 #include "commands.h"
 
 #include <cinttypes>
 #include <cstdio>
 
-#include "archive_check.h"
-#include "archive_directory.h"
+#include "archive_stream.h"
+#include "command_line.h"
+#include "name_escape.h"
 
-int runList(Arguments arguments) {
-    if (arguments.size() != 1) {
+namespace {
+
+class DirectoryKeeper final : public EntryReceiver {
+  public:
+    void directoryRead(const ArchiveDirectory& directory) override { directory_ = directory; }
+    bool wants(std::size_t) override { return false; }
+    void receive(std::size_t, std::span<const std::uint8_t>) override {}
+
+    const ArchiveDirectory& directory() const { return directory_; }
+
+  private:
+    ArchiveDirectory directory_;
+};
+
+}  // namespace
+
+int runList(const CommandLine& line) {
+    if (line.operands.size() != 1) {
         return reportUsageError("list needs exactly one archive");
     }
-    const char* archive = arguments[0];
-    if (!isValidArchive(archive)) {
+    const char* archive = line.operands[0];
+    DirectoryKeeper keeper;
+    if (!passOverArchive(archive, keeper)) {
         reportInvalidArchive(archive);
         return kExitFailure;
     }
-    ReadOnlyFile file(archive);
-    const std::optional<std::uint64_t> length = file.regularFileSize();
-    const std::optional<ArchiveDirectory> directory =
-        length ? readDirectory(file, *length) : std::nullopt;
-    if (!directory) {
-        reportError("%s: changed while it was read", archive);
-        return kExitFailure;
-    }
-    for (std::size_t k = 0; k < directory->entryCount; ++k) {
-        const DirectoryEntry& entry = directory->entries[k];
-        std::printf("%10" PRIu32 "  %.*s\n", entry.size, static_cast<int>(entry.nameLength),
-                    entry.nameBytes.data());
+    const ArchiveDirectory& directory = keeper.directory();
+    for (std::size_t k = 0; k < directory.entryCount; ++k) {
+        const DirectoryEntry& entry = directory.entries[k];
+        std::printf("%10" PRIu32 "  %s\n", entry.size, escapedName(entry.name()).c_str());
     }
     return kExitSuccess;
 }

@@ -1,10 +1,11 @@
 // The tessork command: packs, checks and unpacks XQ archives and prints MD5
-// digests, through the exports of libTessork.so.
-#include "commands.h"
-
+// digests.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+
+#include "command_line.h"
+#include "commands.h"
 
 namespace {
 
@@ -12,33 +13,55 @@ constexpr const char kUsage[] =
     "Usage: tessork COMMAND ARGUMENTS...\n"
     "Packs, checks and unpacks XQ archives, and prints MD5 digests.\n"
     "\n"
-    "  tessork pack ARCHIVE FILE...      bundle the files and seal them into ARCHIVE\n"
+    "  tessork pack ARCHIVE FILE...      pack the files into the sealed ARCHIVE\n"
     "  tessork verify ARCHIVE...         check each archive against its seal\n"
     "  tessork list ARCHIVE              print the size and name of every entry\n"
-    "  tessork extract ARCHIVE NAME... [-C DIR]\n"
-    "                                    write the named entries below DIR (default .)\n"
+    "  tessork extract ARCHIVE [NAME...] [-C DIR]\n"
+    "                                    write the named entries (all without NAME)\n"
+    "                                    below DIR (default .)\n"
     "  tessork md5 [FILE...]             print MD5 digests as md5sum does (- or no\n"
     "                                    FILE: standard input)\n"
+    "  tessork COMMAND --help            show the help of one command\n"
     "  tessork --help                    show this help\n"
+    "  tessork --version                 show the version\n"
     "\n"
-    "An entry is named by the path its file was packed from: at most 32 bytes,\n"
-    "no \"|\". An archive holds at most 255 entries.\n"
+    "An entry is named by the path its file was packed from: a relative path of\n"
+    "at most 32 bytes without \"|\", \"\\\", \"..\" or \".\" components. An archive\n"
+    "holds at most 255 entries. \"--\" ends the options.\n"
     "\n"
     "Exit status: 0 success, 1 failure, 2 wrong usage.\n";
 
 struct Command {
     const char* name;
-    int (*run)(Arguments);
+    int (*run)(const CommandLine&);
+    bool takesFolder;
+    const char* usage;
 };
 
 constexpr Command kCommands[] = {
-    {"pack", runPack},       {"verify", runVerify}, {"list", runList},
-    {"extract", runExtract}, {"md5", runMd5},
+    {"pack", runPack, false,
+     "Usage: tessork pack ARCHIVE FILE...\n"
+     "Packs the files into ARCHIVE in one pass and seals it. Each FILE is also\n"
+     "the name of its entry. ARCHIVE is replaced only once the new one is\n"
+     "complete, keeping its permissions; a symbolic link is followed.\n"},
+    {"verify", runVerify, false,
+     "Usage: tessork verify ARCHIVE...\n"
+     "Checks each archive against its seal and prints \"ARCHIVE: OK\" or\n"
+     "\"ARCHIVE: FAILED\", as md5sum -c does. Exit status 1 when any failed.\n"},
+    {"list", runList, false,
+     "Usage: tessork list ARCHIVE\n"
+     "Verifies ARCHIVE and prints the size and name of every entry, in order.\n"},
+    {"extract", runExtract, true,
+     "Usage: tessork extract ARCHIVE [NAME...] [-C DIR]\n"
+     "Verifies ARCHIVE and writes the named entries, or all of them when no\n"
+     "NAME is given, below DIR (default .; created when missing). Nothing is\n"
+     "written unless the archive matches its seal; each file replaces the old\n"
+     "one only once it is complete. Names that lead out of DIR are refused.\n"},
+    {"md5", runMd5, false,
+     "Usage: tessork md5 [FILE...]\n"
+     "Prints the MD5 digest of each FILE (- or none: standard input) in the\n"
+     "format md5sum writes, which \"md5sum -c\" reads.\n"},
 };
-
-}  // namespace
-
-namespace {
 
 void report(const char* format, va_list arguments) {
     std::fputs("tessork: ", stderr);
@@ -64,6 +87,10 @@ int reportUsageError(const char* format, ...) {
     return kExitUsage;
 }
 
+void reportInvalidArchive(const char* path) {
+    reportError("%s: not a valid XQ archive (missing, unreadable, damaged or not sealed)", path);
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         return reportUsageError("missing command");
@@ -73,10 +100,24 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return kExitSuccess;
     }
+    if (std::strcmp(name, "--version") == 0) {
+        std::puts("tessork " TESSORK_VERSION);
+        return kExitSuccess;
+    }
     for (const Command& command : kCommands) {
-        if (std::strcmp(name, command.name) == 0) {
-            return command.run(Arguments(argv + 2, static_cast<std::size_t>(argc - 2)));
+        if (std::strcmp(name, command.name) != 0) {
+            continue;
         }
+        const std::optional<CommandLine> line = parseCommandLine(
+            std::span(argv + 2, static_cast<std::size_t>(argc - 2)), command.takesFolder);
+        if (!line) {
+            return kExitUsage;
+        }
+        if (line->help) {
+            std::fputs(command.usage, stdout);
+            return kExitSuccess;
+        }
+        return command.run(*line);
     }
     return reportUsageError("unknown command '%s'", name);
 }

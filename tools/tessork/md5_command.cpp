@@ -7,18 +7,19 @@
 #include <string>
 #include <string_view>
 
+#include "command_line.h"
 #include "tessork.h"
 
 namespace {
 
 constexpr const char* kStandardInput = "-";
 
-// md5sum's line: digest, two spaces, name; a name holding a backslash or a
-// line feed is escaped and the line starts with a backslash.
+// md5sum's line: digest, two spaces, name; a name holding a backslash, a line
+// feed or a carriage return is escaped and the line starts with a backslash.
 std::string md5sumLine(std::string_view digest, std::string_view name) {
     std::string escaped;
     for (const char c : name) {
-        escaped += c == '\\' ? "\\\\" : c == '\n' ? "\\n" : std::string(1, c);
+        escaped += c == '\\' ? "\\\\" : c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
     }
     const std::string prefix = escaped.size() == name.size() ? "" : "\\";
     return prefix + std::string(digest) + "  " + escaped + "\n";
@@ -37,12 +38,12 @@ bool printDigest(const char* name) {
 
 }  // namespace
 
-int runMd5(Arguments arguments) {
-    if (arguments.empty()) {
+int runMd5(const CommandLine& line) {
+    if (line.operands.empty()) {
         return printDigest(kStandardInput) ? kExitSuccess : kExitFailure;
     }
     int status = kExitSuccess;
-    for (const char* name : arguments) {
+    for (const char* name : line.operands) {
         if (!printDigest(name)) {
             status = kExitFailure;
         }

@@ -1,104 +1,90 @@
-// tessork pack ARCHIVE FILE...: PackMOXI into a bundle in a private temporary
-// folder, then PackXQ from the bundle into ARCHIVE.
+// tessork pack ARCHIVE FILE...: packs the files straight into the sealed
+// archive in one pass, with no bundle file in between. Every file is checked
+// before anything is written, so that errors name the file at fault.
 #include "commands.h"
 
-#include <stdlib.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "bundle_plan.h"
+#include "command_line.h"
+#include "entry_path.h"
+#include "interrupt_cleanup.h"
+#include "sealed_archive_writer.h"
 #include "tessork.h"
 #include "xq_format.h"
 
 namespace {
 
-// Why name cannot be an entry name, or nothing when it can.
+// Why name cannot be an entry name, or nothing when it can: it must fit the
+// format and be a name that extract writes.
 const char* unfitNameReason(std::string_view name) {
-    if (name.empty()) {
-        return "an empty name";
-    }
     if (name.size() > xq::kMaxNameLength) {
         return "longer than 32 bytes";
     }
     if (name.find(static_cast<char>(xq::kNameSeparator)) != std::string_view::npos) {
         return "contains '|'";
     }
-    return nullptr;
+    return unsafePathReason(name);
 }
 
-bool isRegularFile(const char* path) {
+// Why file cannot be packed, or nothing when it can.
+std::string unfitFileReason(const char* file) {
+    if (const char* reason = unfitNameReason(file)) {
+        return std::string("cannot be an entry name: ") + reason;
+    }
     struct stat status {};
-    return ::stat(path, &status) == 0 && S_ISREG(status.st_mode);
+    if (::stat(file, &status) != 0) {
+        return std::strerror(errno);
+    }
+    return S_ISREG(status.st_mode) ? "" : "not a regular file";
 }
 
-// Checks every file before anything is written, so that errors name the file.
-bool filesFit(Arguments files) {
+bool filesFit(const std::vector<const char*>& files) {
     bool fit = true;
     for (const char* file : files) {
-        if (const char* reason = unfitNameReason(file)) {
-            reportError("%s: cannot be an entry name: %s", file, reason);
-            fit = false;
-        } else if (!isRegularFile(file)) {
-            reportError("%s: no such regular file", file);
+        if (const std::string reason = unfitFileReason(file); !reason.empty()) {
+            reportError("%s: %s", file, reason.c_str());
             fit = false;
         }
     }
     return fit;
 }
 
-const char* packFailure(int result) {
-    switch (result) {
+std::string folderOf(const char* path) {
+    const std::string_view text(path);
+    const std::size_t slash = text.rfind('/');
+    return slash == std::string_view::npos ? "." : std::string(text.substr(0, slash + 1));
+}
+
+void reportFailure(const char* archive, const BundlePlan& plan, const PackReport& report) {
+    const char* input = plan.inputs[report.failedInput].path;
+    switch (report.result) {
         case TESSORK_PACK_INPUT_ERROR:
-            return "a file could not be read, or changed while it was read";
-        case TESSORK_PACK_OUTPUT_ERROR:
-            return "cannot write the output";
+            reportError("%s: cannot be read, or changed while it was read", input);
+            break;
         case TESSORK_PACK_DOES_NOT_FIT:
-            return "the files do not fit an archive (4 GiB at most)";
+            reportError("%s: the files up to this one do not fit an archive (4 GiB at most)",
+                        input);
+            break;
         default:
-            return "too many files";
+            reportError("cannot write %s in the folder %s: %s", archive, folderOf(archive).c_str(),
+                        std::strerror(report.systemError != 0 ? report.systemError : EIO));
     }
 }
 
-// A folder of our own under $TMPDIR for the bundle, removed at the end.
-class BundleFolder {
-  public:
-    BundleFolder() {
-        const char* base = std::getenv("TMPDIR");
-        folder_ =
-            std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/tessork-pack-XXXXXX";
-        created_ = ::mkdtemp(folder_.data()) != nullptr;
-        bundle_ = folder_ + "/bundle.moxi";
-    }
-    ~BundleFolder() {
-        if (created_) {
-            ::unlink(bundle_.c_str());
-            ::rmdir(folder_.c_str());
-        }
-    }
-    BundleFolder(const BundleFolder&) = delete;
-    BundleFolder& operator=(const BundleFolder&) = delete;
-
-    bool created() const { return created_; }
-    const char* bundlePath() const { return bundle_.c_str(); }
-
-  private:
-    std::string folder_;
-    std::string bundle_;
-    bool created_;
-};
-
 }  // namespace
 
-int runPack(Arguments arguments) {
-    if (arguments.size() < 2) {
+int runPack(const CommandLine& line) {
+    if (line.operands.size() < 2) {
         return reportUsageError("pack needs an archive and at least one file");
     }
-    const char* archive = arguments[0];
-    const Arguments files = arguments.subspan(1);
+    const char* archive = line.operands[0];
+    const std::vector<const char*> files(line.operands.begin() + 1, line.operands.end());
     if (files.size() > xq::kMaxEntries) {
         reportError("%zu files: an archive holds at most 255", files.size());
         return kExitFailure;
@@ -110,20 +96,14 @@ int runPack(Arguments arguments) {
     for (const char* file : files) {
         nameList += (nameList.empty() ? "" : "|") + std::string(file);
     }
-    const BundleFolder folder;
-    if (!folder.created()) {
-        reportError("cannot create a temporary folder: %s", std::strerror(errno));
-        return kExitFailure;
+    BundlePlan plan;
+    PackReport report = planBundle(nameList.c_str(), static_cast<std::int32_t>(files.size()), plan);
+    if (report.result == TESSORK_PACK_DONE) {
+        removeTemporariesOnInterrupt();
+        report = writeSealedArchive(archive, plan);
     }
-    const int bundled =
-        PackMOXI(folder.bundlePath(), nameList.c_str(), static_cast<std::int32_t>(files.size()));
-    if (bundled != TESSORK_PACK_DONE) {
-        reportError("%s: %s", archive, packFailure(bundled));
-        return kExitFailure;
-    }
-    const int sealed = PackXQ(archive, folder.bundlePath());
-    if (sealed != TESSORK_PACK_DONE) {
-        reportError("%s: %s", archive, packFailure(sealed));
+    if (report.result != TESSORK_PACK_DONE) {
+        reportFailure(archive, plan, report);
         return kExitFailure;
     }
     return kExitSuccess;

@@ -1,0 +1,35 @@
+// What a bundle will hold, decided before anything is written: the names
+// taken from a packer's name list and the size of every input file.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "xq_format.h"
+
+struct PackedInput {
+    char path[xq::kMaxNameLength + 1];  // also the entry's name
+    std::size_t nameLength;
+    std::uint32_t size;
+};
+
+struct BundlePlan {
+    std::size_t count = 0;
+    std::array<PackedInput, xq::kMaxEntries> inputs;
+};
+
+// The outcome of planning or packing: a TESSORK_PACK_ result and, for an
+// input that failed, its index in the plan; for an output that failed, the
+// errno value of the step that failed.
+struct PackReport {
+    int result;
+    std::size_t failedInput = 0;
+    int systemError = 0;
+};
+
+// Plans the bundle of the first count names of nameList (names joined by
+// "|", names past the end of the list empty; a null list is empty): checks
+// count, then the name lengths, then that every input opens as a regular
+// file whose size fits, with every offset within 32 bits.
+PackReport planBundle(const char* nameList, std::int32_t count, BundlePlan& plan);

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "game/quit_signal.h"
 #include "game_fixture.h"
@@ -93,6 +94,16 @@ TEST_F(TimerThread, TheShowcaseStepsEveryThreeSecondsOnTheHelpScreen) {
     runGameTimersFor(milliseconds(9500));
     EXPECT_EQ(gameState.helpShape, 1);  // 8, 0, 1
     EXPECT_EQ(gameState.pieceRow, 1) << "the menu behind the help screen stops the fall";
+}
+
+TEST_F(TimerThread, ARowClearedByGravityIsReportedFromTheTick) {
+    gameState.level = 7;
+    gameState.menuVisible = false;
+    fillRow(20, 5);
+    placePiece(7, 4, 10);  // the standing bar over the gap
+    runGameTimersFor(milliseconds(150));
+    EXPECT_EQ(gameState.linesCleared, 1u);
+    EXPECT_EQ(effects(), std::vector<Effect>{Effect::RowsCleared});
 }
 
 TEST_F(TimerThread, NoTickRunsWhenQuitIsAlreadyRequested) {

@@ -1,7 +1,9 @@
 #!/bin/bash
 # Makes a fresh Wine prefix in which the Windows build runs as it would on a
 # Chinese-capable desktop; PREFIX/calvex-ready marks it complete.
-# Usage: make_wine_prefix.sh PREFIX
+# Usage: make_wine_prefix.sh PREFIX [default]
+# With "default", the prefix stays as wineboot leaves it, with the fonts a
+# Wine user starts with; otherwise:
 #  - Debian's Wine loads its own fonts only from the prefix: copy them in.
 #  - Wine has no "Terminal" face; the game's font falls back to the CJK font
 #    by its GB2312 request only by chance, so name the replacement.
@@ -15,6 +17,11 @@ rm -rf "$prefix"
 mkdir -p "$prefix"
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot --init >/dev/null 2>&1
+if [ "${2:-}" = default ]; then
+    wineserver --wait
+    touch "$prefix/calvex-ready"
+    exit 0
+fi
 cp /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
 cjk_face="WenQuanYi Zen Hei"
 # The link as a REGEDIT4 list of strings: bytes in hex, each string ended by

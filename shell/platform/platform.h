@@ -58,13 +58,20 @@ bool stopWindowSystem();
 
 // ---- Events -----------------------------------------------------------------
 
-enum class EventType { Size, FocusGained, FocusLost, Close, KeyDown, KeyUp, Quit };
+enum class EventType { Size, FocusGained, FocusLost, Close, KeyDown, KeyUp, Quit, PadDown, PadUp };
+
+// A gamepad's controls, whichever pad they come from: the d-pad and the left
+// stick are the four directions; the south face button confirms, the east
+// one drops; Start and Back (Select).
+enum class PadControl { Left, Right, Up, Down, Confirm, Drop, Start, Back };
+inline constexpr int kPadControlCount = 8;
 
 struct Event {
     EventType type = EventType::Quit;
     int width = 0;  // Size: the new client size
     int height = 0;
     int virtualKey = 0;  // KeyDown, KeyUp: the key's virtual-key code
+    PadControl padControl = PadControl::Left;  // PadDown, PadUp: the control
 };
 
 // Takes one waiting event without waiting. System keys (with Alt held, F10)
@@ -74,6 +81,20 @@ bool pollEvent(Event& event);
 // Waits until an event is waiting or the deadline of nowMicroseconds() has
 // passed, whichever comes first.
 void waitForEvent(std::uint64_t deadlineMicroseconds);
+
+// ---- Gamepads -------------------------------------------------------------------
+
+// Starts reading gamepads: the pads present now and those plugged in later
+// send PadDown and PadUp events. Without gamepad support none ever comes.
+void openGamepads();
+void closeGamepads();
+
+// The keyboard's auto-repeat, which held pad directions follow.
+struct KeyRepeat {
+    std::uint64_t delayMicroseconds;     // from the press to the first repeat
+    std::uint64_t intervalMicroseconds;  // between repeats
+};
+KeyRepeat keyRepeat();
 
 // ---- Clock --------------------------------------------------------------------
 

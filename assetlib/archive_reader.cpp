@@ -12,6 +12,7 @@
 
 #include "archive_seal_pass.h"
 #include "digest_text.h"
+#include "entry_block.h"
 #include "verified_archive.h"
 
 struct XQArchive {
@@ -19,12 +20,6 @@ struct XQArchive {
 };
 
 namespace {
-
-// A block for an entry of size bytes; one byte at least, so that an empty
-// entry still gets a block to free.
-std::uint8_t* allocateEntryBlock(std::uint32_t size) {
-    return static_cast<std::uint8_t*>(std::malloc(std::max<std::size_t>(size, 1)));
-}
 
 // Keeps only the first entry with the wanted name, in a block of its own
 // that becomes the caller's when the seal matches.
@@ -107,7 +102,7 @@ int ReadXQEntry(const XQArchive* archive, const char* entryName, Blob* out) {
         return TESSORK_XQ_NO_SUCH_ENTRY;
     }
     const std::span<const std::uint8_t> bytes = archive->archive->entryBytes(*k);
-    std::uint8_t* block = allocateEntryBlock(static_cast<std::uint32_t>(bytes.size()));
+    std::uint8_t* block = allocateEntryBlock(bytes.size());
     if (block == nullptr) {
         return TESSORK_XQ_INVALID;
     }

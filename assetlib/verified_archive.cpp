@@ -1,9 +1,9 @@
 #include "verified_archive.h"
 
-#include <algorithm>
 #include <new>
 
 #include "archive_seal_pass.h"
+#include "entry_block.h"
 
 namespace {
 
@@ -15,9 +15,7 @@ class AllEntries final : public EntryPlacement {
 
     bool prepare(const ArchiveDirectory& directory) override {
         directory_ = directory;
-        // One byte at least, so that an archive of empty entries has a block.
-        block_ = static_cast<std::uint8_t*>(
-            std::malloc(std::max<std::size_t>(directory.dataEnd - directory.dataStart, 1)));
+        block_ = allocateEntryBlock(directory.dataEnd - directory.dataStart);
         return block_ != nullptr;
     }
 

@@ -92,7 +92,7 @@ constexpr WordShifts wordShiftsOf(const GroupSource& source) {
 }
 
 template <int distance>
-constexpr std::uint64_t shiftBytes(std::uint64_t word) {
+std::uint64_t shiftBytes(std::uint64_t word) {
     if constexpr (distance >= 0) {
         return word << (8 * distance);
     } else {
@@ -100,22 +100,74 @@ constexpr std::uint64_t shiftBytes(std::uint64_t word) {
     }
 }
 
-// The permutation is a template argument, so that its shifts and masks are
-// constants and each group costs a handful of word operations.
 template <const GroupSource& source>
-void permuteGroups(std::uint8_t* groups, std::size_t groupCount) {
-    static_assert(std::endian::native == std::endian::little);
-    static constexpr WordShifts kShifts = wordShiftsOf(source);
+constexpr WordShifts kShiftsOf = wordShiftsOf(source);
+
+// Permutes each group as one word: a few shifts and masks, all constants.
+template <const GroupSource& source>
+void permuteGroupsAsWords(std::uint8_t* groups, std::size_t groupCount) {
+    static constexpr const WordShifts& kShifts = kShiftsOf<source>;
     for (std::size_t g = 0; g < groupCount; ++g) {
         std::uint8_t* group = groups + g * kGroupLength;
         std::uint64_t word;
         std::memcpy(&word, group, sizeof word);
-        const std::uint64_t permuted = [word]<std::size_t... i>(std::index_sequence<i...>) {
+        word = [word]<std::size_t... i>(std::index_sequence<i...>) {
             return (shiftBytes<kShifts.distances[i]>(word & kShifts.masks[i]) | ...);
         }
         (std::make_index_sequence<kShifts.count>{});
-        std::memcpy(group, &permuted, sizeof permuted);
+        std::memcpy(group, &word, sizeof word);
     }
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+#define XQ_BYTE_SHUFFLE __attribute__((target("ssse3")))
+
+using SixteenBytes = std::uint8_t __attribute__((vector_size(16)));
+
+// Two groups through one byte shuffle (SSSE3's pshufb), as a vector of the
+// compiler's (GCC and Clang).
+template <const GroupSource& source, std::size_t... i>
+XQ_BYTE_SHUFFLE inline SixteenBytes shuffleTwoGroups(SixteenBytes bytes,
+                                                     std::index_sequence<i...>) {
+    return __builtin_shufflevector(bytes, bytes,
+                                   i / kGroupLength * kGroupLength + source[i % kGroupLength]...);
+}
+
+template <const GroupSource& source>
+XQ_BYTE_SHUFFLE std::size_t shuffleGroupPairs(std::uint8_t* groups, std::size_t groupCount) {
+    const std::size_t pairs = groupCount / 2;
+    for (std::size_t pair = 0; pair < pairs; ++pair) {
+        std::uint8_t* at = groups + pair * sizeof(SixteenBytes);
+        SixteenBytes two;
+        std::memcpy(&two, at, sizeof two);
+        two = shuffleTwoGroups<source>(two, std::make_index_sequence<sizeof two>{});
+        std::memcpy(at, &two, sizeof two);
+    }
+    return pairs * 2;
+}
+
+// Permutes the groups two at a time where the processor can, and answers
+// how many it did. Every x86 processor of the last fifteen years has SSSE3.
+template <const GroupSource& source>
+std::size_t shuffleWherePossible(std::uint8_t* groups, std::size_t groupCount) {
+    static const bool hasByteShuffle = __builtin_cpu_supports("ssse3");
+    return hasByteShuffle ? shuffleGroupPairs<source>(groups, groupCount) : 0;
+}
+#else
+template <const GroupSource& source>
+std::size_t shuffleWherePossible(std::uint8_t*, std::size_t) {
+    return 0;
+}
+#endif
+
+// The permutation is a template argument, so that its shuffle, or its shifts
+// and masks, are constants: two groups cost one shuffle, or one group a few
+// word operations.
+template <const GroupSource& source>
+void permuteGroups(std::uint8_t* groups, std::size_t groupCount) {
+    static_assert(std::endian::native == std::endian::little);
+    const std::size_t done = shuffleWherePossible<source>(groups, groupCount);
+    permuteGroupsAsWords<source>(groups + done * kGroupLength, groupCount - done);
 }
 
 constexpr GroupSource kGroupRestoration = inverseOf(kGroupPermutation);

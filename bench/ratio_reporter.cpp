@@ -27,18 +27,24 @@ constexpr Comparison kComparisons[] = {
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        if (run.error_occurred) {
+            continue;
+        }
+        if (run.run_type == Run::RT_Iteration) {
             realTimes_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        } else if (run.aggregate_name == "median") {
+            medianTimes_[run.run_name.function_name] = run.GetAdjustedRealTime();
         }
     }
 }
 
 void RatioReporter::Finalize() {
     ConsoleReporter::Finalize();
+    const auto& times = medianTimes_.empty() ? realTimes_ : medianTimes_;
     for (const Comparison& comparison : kComparisons) {
-        const auto measured = realTimes_.find(comparison.measured);
-        const auto reference = realTimes_.find(comparison.reference);
-        if (measured == realTimes_.end() || reference == realTimes_.end()) {
+        const auto measured = times.find(comparison.measured);
+        const auto reference = times.find(comparison.reference);
+        if (measured == times.end() || reference == times.end()) {
             continue;
         }
         const double ratio = comparison.throughput ? reference->second / measured->second

@@ -19,6 +19,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   private:
     // Real time per iteration by benchmark function, in each one's own
-    // unit (all use ms).
+    // unit (all use ms): the median of the repetitions when the benchmarks
+    // ran repeated (interleaved with --benchmark_enable_random_interleaving,
+    // so that a change of load hits both sides of a ratio alike), else the
+    // one run.
     std::map<std::string, double> realTimes_;
+    std::map<std::string, double> medianTimes_;
 };

@@ -55,6 +55,27 @@ TEST(XqTables, RecodingInPiecesEqualsRecodingWhole) {
     EXPECT_EQ(whole, entry);
 }
 
+TEST(XqTables, EveryGroupAndTailByteIsRecodedAsTheTablesSay) {
+    // 33 groups, an odd count, and a tail of 5; bytes that differ in every
+    // position of every group.
+    Bytes entry(8 * 33 + 5);
+    for (std::size_t i = 0; i < entry.size(); ++i) {
+        entry[i] = static_cast<std::uint8_t>(i * 7 + i / 8);
+    }
+    for (const xq::EntryCoding* coding : {&xq::kStoreCoding, &xq::kRestoreCoding}) {
+        Bytes expected(entry.size());
+        for (std::size_t i = 0; i < 8 * 33; ++i) {
+            expected[i] = entry[i / 8 * 8 + coding->groupSource[i % 8]];
+        }
+        for (std::size_t i = 8 * 33; i < entry.size(); ++i) {
+            expected[i] = coding->tailMap[entry[i]];
+        }
+        Bytes recoded = entry;
+        xq::recodeEntryPiece(*coding, recoded, 0, recoded.size());
+        EXPECT_EQ(recoded, expected);
+    }
+}
+
 // The format must never change: these bytes pin the three tables. Entry "g"
 // holds 0 to 7 (one group), entry "t" holds 0, 1, 2 (tail only).
 TEST(XqTables, TheStoredFormIsFixed) {

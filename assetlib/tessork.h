@@ -39,7 +39,9 @@
  * leaves the library.
  *
  * Paths are narrow, zero-terminated strings handed to the file system as they
- * are.
+ * are. Only regular files are read (on Windows, files on a disk): a FIFO, a
+ * device or a folder counts as a file that cannot be opened and is refused at
+ * once, without waiting for a writer.
  */
 #ifndef TESSORK_H
 #define TESSORK_H

@@ -216,7 +216,7 @@ TEST_F(AssetArchive, APictureThatDoesNotDecodeBecomesAnEmptyTexture) {
 }
 
 TEST_F(AssetArchive, AMissingSoundStopsTheStartAfterEveryPicture) {
-    glDeleteLists(1, kCellOutlineList);
+    glDeleteLists(assets::listOfPicture(0), kCellOutlineList);
     packArchive({}, kSoundAssets.back().name);
     EXPECT_FALSE(prepareRenderer("data.xq"));
     for (std::size_t index = 0; index < kPictureCount; ++index) {
@@ -225,7 +225,7 @@ TEST_F(AssetArchive, AMissingSoundStopsTheStartAfterEveryPicture) {
     EXPECT_NE(soundBlobs.downSound.data, nullptr);
     EXPECT_NE(soundBlobs.moveSound.data, nullptr);
     EXPECT_EQ(soundBlobs.menuSound.data, nullptr);
-    EXPECT_FALSE(listExists(1));
+    EXPECT_FALSE(listExists(assets::listOfPicture(0)));
     EXPECT_FALSE(listExists(kCellOutlineList));
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/piece_catalogue.h"
+#include "game/virtual_keys.h"
 #include "gl_test_window.h"
 #include "shell/renderer_assets.h"
 #include "shell/scene.h"
@@ -170,15 +171,15 @@ TEST_F(SceneGeometry, TheSceneSpinsAboutTheBoardOriginOnlyWhenIdle) {
 
 TEST_F(SceneGeometry, ThePanelAndTheHelpScreenReplaceTheBoard) {
     GameState state = emptyState();
-    state.keyState[81] = true;
-    state.keyState[88] = true;
+    state.keyState[vk::KeyQ] = true;
+    state.keyState[vk::KeyX] = true;
     state.helpVisible = true;
     const std::vector<Point> leftLabel = frontFaceOf(kOriginX - 13, kOriginY - 14, kOriginZ);
     auto corners = polygonCorners(state);
     EXPECT_TRUE(drawsAt(corners, frontFaceOf(-2, 0.9, -7))) << "top left panel tile";
     EXPECT_TRUE(drawsAt(corners, frontFaceOf(2, -1.1, -7))) << "bottom right panel tile";
     EXPECT_FALSE(drawsAt(corners, leftLabel));
-    state.keyState[81] = false;
+    state.keyState[vk::KeyQ] = false;
     corners = polygonCorners(state);
     EXPECT_TRUE(drawsAt(corners, frontFaceOf(-2, -9.5, -60))) << "the showcase piece";
     EXPECT_FALSE(drawsAt(corners, frontFaceOf(-2, 0.9, -7)));

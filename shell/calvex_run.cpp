@@ -10,6 +10,7 @@
 #include "shell/exit_status.h"
 #include "shell/game_effects.h"
 #include "shell/game_window.h"
+#include "shell/gamepad_input.h"
 #include "shell/platform/platform.h"
 #include "shell/renderer_assets.h"
 #include "shell/text_overlay.h"
@@ -52,7 +53,9 @@ int runCalvex(const CalvexOptions& options) {
     }
     connectGameEffects();
     startTimerThread([] { platform::nameCurrentThread("calvex-timer"); });
+    startGamepadInput();
     runMainLoop();
+    stopGamepadInput();
     stopTimersAndSound();
     freeSounds();
     destroyGameWindow();

@@ -1,9 +1,12 @@
 #include "shell/window_proc.h"
 
+#include <algorithm>
+
 #include "game/game_state.h"
 #include "game/keyboard.h"
 #include "game/quit_signal.h"
 #include "shell/game_window.h"
+#include "shell/gamepad_input.h"
 #include "shell/scene.h"
 
 namespace {
@@ -37,9 +40,11 @@ void windowProc(const platform::Event& event) {
         case EventType::KeyUp:
             onKeyUp(event.virtualKey);
             break;
-        case EventType::Quit:
         case EventType::PadDown:
         case EventType::PadUp:
+            takePadEvent(event, platform::nowMicroseconds());
+            break;
+        case EventType::Quit:
             break;
     }
 }
@@ -57,8 +62,9 @@ void runMainLoop() {
             continue;
         }
         const std::uint64_t now = platform::nowMicroseconds();
+        repeatHeldPadKeys(now);
         if (now < nextFrame) {
-            platform::waitForEvent(nextFrame);
+            platform::waitForEvent(std::min(nextFrame, nextPadRepeat().value_or(nextFrame)));
             continue;
         }
         nextFrame = now + period;

@@ -39,6 +39,11 @@ std::uint64_t bytesWritten(pid_t process) {
 pid_t startPack(const std::string& temporaryFolder) {
     const pid_t child = ::fork();
     if (child == 0) {
+        // A shell starts background jobs with SIGINT ignored, and an ignored
+        // signal stays ignored in the pack.
+        for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+            ::signal(signalNumber, SIG_DFL);
+        }
         ::setenv("TMPDIR", temporaryFolder.c_str(), 1);
         ::execl(TESSORK_TOOL, "tessork", "pack", "game.xq", "large", static_cast<char*>(nullptr));
         ::_exit(127);

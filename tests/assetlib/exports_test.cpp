@@ -7,7 +7,7 @@
 
 namespace {
 
-// Every name libTessork.so exports, and nothing else.
+// Every name libtessork.so exports, and nothing else.
 const std::set<std::string> kExpectedExports{
     "BMP24bitXQ",  "Free24BMP", "FreeXQ", "JPEG24bitCappedXQ", "JPEG24bitXQ", "MDFile",  "MDFileH",
     "PackMOXI",    "PackXQ",    "ReadXQ", "Tessork",           "nTessork",    "CloseXQ", "OpenXQ",

@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -279,6 +280,22 @@ TEST_F(Tool, AFailedExtractLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(run({"extract", "game.xq", "-C", "target"}).status, 1);
     EXPECT_EQ(readFile("target/big"), bytesOf("old"));
     EXPECT_EQ(filesIn("target"), std::vector<std::string>{"big"});
+}
+
+TEST_F(Tool, ExtractStreamsAnEntryLargerThanItsAddressSpace) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
+#endif
+    writeFile("big", bytesOf("start of the big entry"));
+    std::filesystem::resize_file("big", 128 << 20);
+    std::ofstream("big", std::ios::in | std::ios::out | std::ios::ate) << "and its end";
+    ASSERT_EQ(run({"pack", "game.xq", "big"}).status, 0);
+    // 64 MiB of address space: room for the program, not for the entry.
+    const ToolRun extract =
+        run({"extract", "game.xq", "-C", "out"}, "/dev/null", "ulimit -v 65536;");
+    EXPECT_EQ(extract.status, 0) << extract.err;
+    EXPECT_EQ(std::filesystem::file_size("out/big"), std::filesystem::file_size("big"));
+    EXPECT_EQ(run({"md5", "out/big"}).out.substr(0, 32), run({"md5", "big"}).out.substr(0, 32));
 }
 
 TEST_F(Tool, ListAndVerifyEscapeControlCharacters) {

@@ -36,24 +36,24 @@ class EntryWriter final : public EntryReceiver {
 
     void directoryRead(const ArchiveDirectory& directory) override {
         staged_.resize(directory.entryCount);
+        written_.assign(directory.entryCount, false);
         for (std::size_t k = 0; k < directory.entryCount; ++k) {
             const std::string_view name = directory.entries[k].name();
             const bool requested =
                 names_.empty() || std::find(names_.begin(), names_.end(), name) != names_.end();
             if (requested && !chosen_.contains(name)) {
-                chosen_.emplace(name, k);
+                chosen_.emplace(std::string(name), k);
+                written_[k] = unsafePathReason(name) == nullptr;
             }
         }
     }
 
     bool wants(std::size_t k) override {
-        for (const auto& [name, chosen] : chosen_) {
-            if (chosen == k && unsafePathReason(name) == nullptr) {
-                staged_[k] = std::make_unique<StagedEntry>(folder_);
-                return true;
-            }
+        if (!written_[k]) {
+            return false;
         }
-        return false;
+        staged_[k] = std::make_unique<StagedEntry>(folder_);
+        return true;
     }
 
     void receive(std::size_t k, std::span<const std::uint8_t> piece) override {
@@ -93,7 +93,9 @@ class EntryWriter final : public EntryReceiver {
 
     int folder_;
     const std::vector<std::string_view>& names_;
-    std::map<std::string_view, std::size_t> chosen_;  // name to its first entry
+    // Each name chosen, copied out of the directory, to its first entry.
+    std::map<std::string, std::size_t, std::less<>> chosen_;
+    std::vector<bool> written_;  // by entry: chosen and safe to write
     std::vector<std::unique_ptr<StagedEntry>> staged_;
 };
 

@@ -255,10 +255,15 @@ enum {
                                              of 4 GiB or more, offsets past 32 bits */
 };
 
-/* Both packers write the new file beside outPath under a temporary name and
- * rename it over outPath only when it is complete. On any result but
+/* The packers write the new file beside outPath and rename it over outPath
+ * only when it is complete and flushed to disk. On any result but
  * TESSORK_PACK_DONE, outPath is exactly as it was before the call and no
- * temporary file remains. */
+ * temporary file remains. On Linux the new file has no name until then
+ * (O_TMPFILE, where the file system has it), so not even a killed process
+ * leaves one; elsewhere it is "outPath.tessork-PID-N", and the next pack into
+ * the same folder removes such files of processes that have ended. A
+ * replaced file keeps its permissions, and an outPath that is a symbolic link
+ * is followed: the file it leads to is replaced, the link stays. */
 
 /* PackMOXI: writes to outPath the bundle of the first count files named in
  * nameList, file names joined by "|" (a list with k separators names k + 1

@@ -261,9 +261,9 @@ enum {
  * temporary file remains. On Linux the new file has no name until then
  * (O_TMPFILE, where the file system has it), so not even a killed process
  * leaves one; elsewhere it is "outPath.tessork-PID-N", and the next pack into
- * the same folder removes such files of processes that have ended. A
- * replaced file keeps its permissions, and an outPath that is a symbolic link
- * is followed: the file it leads to is replaced, the link stays. */
+ * the same folder removes such files of processes that have ended. On Linux
+ * a replaced file keeps its permissions, and an outPath that is a symbolic
+ * link is followed: the file it leads to is replaced, the link stays. */
 
 /* PackMOXI: writes to outPath the bundle of the first count files named in
  * nameList, file names joined by "|" (a list with k separators names k + 1

@@ -65,9 +65,9 @@ set(readme ${CMAKE_BINARY_DIR}/README.txt)
 configure_file(${PROJECT_SOURCE_DIR}/shell/platform/win32/resources/README.txt.in ${readme}
                @ONLY NEWLINE_STYLE CRLF)
 
-# strip_into(BINARY TARGET_DIR): commands that keep BINARY's debug
-# information as debug/NAME.debug and copy it stripped, linked to that file,
-# into TARGET_DIR.
+# strip_into(BINARY TARGET_DIR OUT_VAR): sets OUT_VAR to the commands that
+# keep BINARY's debug information as debug/NAME.debug and copy the binary,
+# stripped and linked to that file by name, into TARGET_DIR.
 function(strip_into binary target_dir out_commands)
     set(debug_file ${CALVEX_DEBUG_DIR}/$<TARGET_FILE_NAME:${binary}>.debug)
     set(${out_commands}

@@ -1,7 +1,8 @@
-# Fails unless the import library IMPORT_LIBRARY, as NM and OBJDUMP read it,
-# binds every global name of the version script EXPORT_LIST to DLL: each
-# name has its import cell __imp_NAME, each function a call stub NAME, the
-# variables of DATA (a list) none, and the members are x86-64 COFF objects.
+# Fails unless the import library IMPORT_LIBRARY, as DLLTOOL, NM and OBJDUMP
+# read it, binds every global name of the version script EXPORT_LIST to DLL:
+# it names DLL, each name has its import cell __imp_NAME, each function a
+# call stub NAME, the variables of DATA (a list) none, and the members are
+# x86-64 COFF objects.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ExportList.cmake)
 
@@ -15,9 +16,10 @@ execute_process(COMMAND ${NM} --defined-only ${IMPORT_LIBRARY} OUTPUT_VARIABLE s
 if(failed)
     message(FATAL_ERROR "${NM} cannot read ${IMPORT_LIBRARY}")
 endif()
-file(STRINGS ${IMPORT_LIBRARY} dll_names REGEX "^${DLL}$")
-if(NOT dll_names)
-    message(FATAL_ERROR "${IMPORT_LIBRARY} does not name ${DLL}")
+execute_process(COMMAND ${DLLTOOL} --identify ${IMPORT_LIBRARY} OUTPUT_VARIABLE dll_name
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT dll_name STREQUAL DLL)
+    message(FATAL_ERROR "${IMPORT_LIBRARY} imports from \"${dll_name}\", not ${DLL}")
 endif()
 
 set(problems "")

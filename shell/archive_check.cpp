@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "assetlib/tessork.h"
+#include "shell/asset_manifest.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ namespace {
 // archive answers either way, found or no such entry.
 bool passesIntegrityCheck(const std::string& path) {
     Blob entry{};
-    const int result = ReadXQ(path.c_str(), "bk.jpg", &entry);
+    const int result = ReadXQ(path.c_str(), assets::kPictureAssets.front().name, &entry);
     if (result == TESSORK_XQ_FOUND) {
         FreeXQ(&entry);
     }

@@ -1,6 +1,7 @@
 // The game's command line: what each form asks for, and what it refuses.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "shell/command_line.h"
@@ -8,6 +9,17 @@
 namespace {
 
 using Action = CommandLine::Action;
+
+// The arguments as one line, for test listings.
+void printArguments(const std::vector<const char*>& arguments, std::ostream* out) {
+    const char* separator = "";
+    *out << '"';
+    for (const char* argument : arguments) {
+        *out << separator << argument;
+        separator = " ";
+    }
+    *out << '"';
+}
 
 CommandLine parse(std::vector<const char*> arguments) {
     return parseCommandLine(static_cast<int>(arguments.size()), arguments.data());
@@ -18,6 +30,10 @@ struct Accepted {
     Action action;
     std::optional<std::string> dataPath;
 };
+
+void PrintTo(const Accepted& accepted, std::ostream* out) {
+    printArguments(accepted.arguments, out);
+}
 
 class AcceptedCommandLines : public testing::TestWithParam<Accepted> {};
 
@@ -43,6 +59,10 @@ struct Refused {
     std::vector<const char*> arguments;
     const char* error;
 };
+
+void PrintTo(const Refused& refused, std::ostream* out) {
+    printArguments(refused.arguments, out);
+}
 
 class RefusedCommandLines : public testing::TestWithParam<Refused> {};
 

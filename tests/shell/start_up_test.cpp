@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,10 @@ struct StartFailure {
     bool archivePresent;
     Log expected;
 };
+
+void PrintTo(const StartFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
 
 class StartFailures : public OnFakePort, public testing::WithParamInterface<StartFailure> {};
 
@@ -153,6 +158,10 @@ struct Quit {
     std::vector<Event> events;
 };
 
+void PrintTo(const Quit& quit, std::ostream* out) {
+    *out << quit.name;
+}
+
 class Quits : public OnFakePort, public testing::WithParamInterface<Quit> {};
 
 TEST_P(Quits, TearEverythingDownOnceAndEndWithStatusZero) {
@@ -175,6 +184,10 @@ struct TeardownFailure {
     Step failing;
     std::string_view text;
 };
+
+void PrintTo(const TeardownFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
 
 class TeardownFailures : public OnFakePort, public testing::WithParamInterface<TeardownFailure> {};
 

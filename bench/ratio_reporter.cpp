@@ -18,8 +18,10 @@ constexpr Comparison kComparisons[] = {
      "BM_MDFileOfTheArchive", false, 1.15},
     {"ReadXQ large entry / one MD5 pass, time (64 MiB)", "BM_ReadXQLargeEntry",
      "BM_MDFileOfTheArchive", false, 1.15},
+    // The handle keeps a copy of every entry and hands out another: two
+    // copies of the archive's data more than one MD5 pass.
     {"OpenXQ, every entry / one MD5 pass, time (64 MiB)", "BM_OpenXQEveryEntry",
-     "BM_MDFileOfTheArchive", false, 1.15},
+     "BM_MDFileOfTheArchive", false, 1.30},
 };
 
 }  // namespace

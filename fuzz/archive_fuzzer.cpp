@@ -1,9 +1,11 @@
-// Fuzzes ReadXQ. The input is taken as a bundle (entry count, directory,
-// stored data) and sealed with PackXQ first, so that every input passes the
-// seal and the fuzzer reaches the directory checks and the entry reads.
+// Fuzzes ReadXQ, and OpenXQ with ReadXQEntry beside it, which must answer
+// alike. The input is taken as a bundle (entry count, directory, stored data)
+// and sealed with PackXQ first, so that every input passes the seal and the
+// fuzzer reaches the directory checks and the entry reads.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "scratch_dir.h"
@@ -29,9 +31,35 @@ std::string firstRecordName(const std::uint8_t* data, std::size_t size) {
     return name;
 }
 
+// A handle of the same archive answers as ReadXQ did, with the same bytes.
+void checkHandleAgrees(const std::string& archive, const std::string& name, int result,
+                       const Blob& read) {
+    XQArchive* opened = OpenXQ(archive.c_str());
+    if ((opened == nullptr) != (result == TESSORK_XQ_INVALID)) {
+        std::abort();
+    }
+    Blob blob{nullptr, 0};
+    const int handleResult = opened != nullptr ? ReadXQEntry(opened, name.c_str(), &blob) : result;
+    CloseXQ(opened);
+    if (handleResult != result) {
+        std::abort();
+    }
+    if (result == TESSORK_XQ_FOUND) {
+        if (blob.size != read.size || std::memcmp(blob.data, read.data, read.size) != 0) {
+            std::abort();
+        }
+        FreeXQ(&blob);
+    }
+}
+
 void readAndCheck(const std::string& archive, const std::string& name, std::size_t bundleSize) {
     Blob blob{nullptr, 0};
     const int result = ReadXQ(archive.c_str(), name.c_str(), &blob);
+    if (result != TESSORK_XQ_FOUND && result != TESSORK_XQ_INVALID &&
+        result != TESSORK_XQ_NO_SUCH_ENTRY) {
+        std::abort();
+    }
+    checkHandleAgrees(archive, name, result, blob);
     if (result == TESSORK_XQ_FOUND) {
         // An entry lies within the bundle; every one of its bytes is readable.
         if (blob.size > bundleSize || blob.data == nullptr) {
@@ -42,8 +70,6 @@ void readAndCheck(const std::string& archive, const std::string& name, std::size
             sum = sum + blob.data[i];
         }
         FreeXQ(&blob);
-    } else if (result != TESSORK_XQ_INVALID && result != TESSORK_XQ_NO_SUCH_ENTRY) {
-        std::abort();
     }
 }
 

@@ -69,42 +69,60 @@ bool sealMatches(const Md5Digest& digest, std::span<const std::uint8_t> header) 
     return std::equal(expected.begin(), expected.end(), header.begin() + xq::kMagic.size());
 }
 
+// The first bytes of an archive: the header, the directory and whatever
+// entry data follows within the buffer.
+using HeadBuffer = std::array<std::uint8_t, xq::kHeaderLength + xq::kMaxDirectoryLength>;
+
+// Reads the head of the archive of fileLength bytes open in file into buffer;
+// the bytes read, or nothing when the file ends within the header or does
+// not start with the magic.
+std::optional<std::span<const std::uint8_t>> readHead(ReadOnlyFile& file, std::uint64_t fileLength,
+                                                      HeadBuffer& buffer) {
+    const std::optional<std::size_t> got =
+        file.read(std::span(buffer).first(std::min<std::uint64_t>(fileLength, buffer.size())));
+    if (!got || *got < xq::kHeaderLength ||
+        !std::equal(xq::kMagic.begin(), xq::kMagic.end(), buffer.begin())) {
+        return std::nullopt;
+    }
+    return std::span(buffer).first(*got);
+}
+
+// Reads every entry, each into its place or only digested.
+bool readEntries(EntryDataReader& reader, const ArchiveDirectory& directory,
+                 EntryPlacement& placement) {
+    std::array<std::uint8_t, kStreamBlockLength> scratch;
+    for (std::size_t k = 0; k < directory.entryCount; ++k) {
+        if (!readEntry(reader, directory.entries[k], placement.placeOf(k), scratch)) {
+            return false;
+        }
+    }
+    return reader.atEnd();
+}
+
 }  // namespace
 
 SealCheck readSealedArchive(const char* path, EntryPlacement& placement) {
     ReadOnlyFile file(path);
     const std::optional<std::uint64_t> length =
         file.isOpen() ? file.regularFileSize() : std::nullopt;
-    if (!length) {
+    HeadBuffer buffer;
+    const auto head = length ? readHead(file, *length, buffer) : std::nullopt;
+    if (!head) {
         return {};
     }
-    std::array<std::uint8_t, xq::kHeaderLength + xq::kMaxDirectoryLength> head;
-    const std::optional<std::size_t> got =
-        file.read(std::span(head).first(std::min<std::uint64_t>(*length, head.size())));
-    if (!got || *got < xq::kHeaderLength ||
-        !std::equal(xq::kMagic.begin(), xq::kMagic.end(), head.begin())) {
-        return {};
-    }
-    const auto headBytes = std::span(head).first(*got);
     const std::optional<ArchiveDirectory> directory =
-        parseDirectory(headBytes.subspan(xq::kHeaderLength), *length);
+        parseDirectory(head->subspan(xq::kHeaderLength), *length);
     if (!directory || directory->dataEnd != *length || !placement.prepare(*directory)) {
         return {};
     }
     Md5 md5;
-    md5.update(headBytes.subspan(xq::kHeaderLength, directory->dataStart - xq::kHeaderLength));
-    EntryDataReader reader(file, headBytes.subspan(directory->dataStart), md5);
-    std::array<std::uint8_t, kStreamBlockLength> scratch;
-    for (std::size_t k = 0; k < directory->entryCount; ++k) {
-        if (!readEntry(reader, directory->entries[k], placement.placeOf(k), scratch)) {
-            return {};
-        }
-    }
-    if (!reader.atEnd()) {
+    md5.update(head->subspan(xq::kHeaderLength, directory->dataStart - xq::kHeaderLength));
+    EntryDataReader reader(file, head->subspan(directory->dataStart), md5);
+    if (!readEntries(reader, *directory, placement)) {
         return {};
     }
     SealCheck check;
     check.digest = md5.finish();
-    check.sealMatches = sealMatches(*check.digest, headBytes);
+    check.sealMatches = sealMatches(*check.digest, *head);
     return check;
 }

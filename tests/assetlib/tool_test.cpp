@@ -328,8 +328,15 @@ TEST_F(Tool, Md5OutputIsReadByMd5sum) {
     writeFile("sums", bytesOf(digests.out));
     EXPECT_EQ(std::system("md5sum --check --status sums"), 0);
 
-    const ToolRun fromInput = run({"md5"}, "plain");
-    EXPECT_EQ(fromInput.out, "900150983cd24fb0d6963f7d28e17f72  -\n");
+    // Standard input as a file redirected to it and as a pipe, which is no
+    // regular file that MDFile would open.
+    for (const std::vector<std::string>& fromInput :
+         std::vector<std::vector<std::string>>{{"md5"}, {"md5", "-"}}) {
+        EXPECT_EQ(run(fromInput, "plain").out, "900150983cd24fb0d6963f7d28e17f72  -\n");
+        const ToolRun piped = run(fromInput, "/dev/stdin", "cat plain |");
+        EXPECT_EQ(piped.status, 0) << piped.err;
+        EXPECT_EQ(piped.out, "900150983cd24fb0d6963f7d28e17f72  -\n");
+    }
 
     const ToolRun missing = run({"md5", "plain", "missing"});
     EXPECT_EQ(missing.status, 1);

@@ -2,12 +2,21 @@
 // "md5sum -c" reads the output. "-" or no file at all is standard input.
 #include "commands.h"
 
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "command_line.h"
+#include "digest_text.h"
+#include "md5.h"
 #include "tessork.h"
 
 namespace {
@@ -25,14 +34,38 @@ std::string md5sumLine(std::string_view digest, std::string_view name) {
     return prefix + std::string(digest) + "  " + escaped + "\n";
 }
 
+// The digest of everything on standard input, read here rather than by
+// MDFile, which opens only regular files and so refuses a pipe or a terminal.
+std::optional<std::string> standardInputDigest() {
+    Md5 digest;
+    std::array<std::uint8_t, 1 << 16> block;
+    for (;;) {
+        const ssize_t length = ::read(STDIN_FILENO, block.data(), block.size());
+        if (length == 0) {
+            return formatDigestText(digest.finish()).data();
+        }
+        if (length < 0 && errno != EINTR) {
+            return std::nullopt;
+        }
+        if (length > 0) {
+            digest.update(std::span(block.data(), static_cast<std::size_t>(length)));
+        }
+    }
+}
+
+std::optional<std::string> fileDigest(const char* path) {
+    const std::string digest = MDFile(path);
+    return digest == TESSORK_OPEN_ERROR ? std::nullopt : std::optional(digest);
+}
+
 bool printDigest(const char* name) {
-    const bool fromStandardInput = std::strcmp(name, kStandardInput) == 0;
-    const std::string digest = MDFile(fromStandardInput ? "/dev/stdin" : name);
-    if (digest == TESSORK_OPEN_ERROR) {
+    const std::optional<std::string> digest =
+        std::strcmp(name, kStandardInput) == 0 ? standardInputDigest() : fileDigest(name);
+    if (!digest) {
         reportError("%s: cannot open or read", name);
         return false;
     }
-    std::fputs(md5sumLine(digest, name).c_str(), stdout);
+    std::fputs(md5sumLine(*digest, name).c_str(), stdout);
     return true;
 }
 

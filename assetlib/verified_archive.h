@@ -2,6 +2,12 @@
 // directory and the bytes of every entry, exactly the bytes that the seal was
 // checked over. Nothing is read from the file again, so a file rewritten
 // after the pass cannot change what the archive hands out.
+//
+// A copy, about as long as the file, rather than a mapping of it: a mapping
+// shows whatever the file holds when a page is first read, a file cut short
+// under it kills the process with SIGBUS, and its length and time stamps,
+// all there is to notice a change by, stay the same when it is rewritten in
+// place within one tick of the clock.
 #pragma once
 
 #include <cstddef>

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 #include "game/game_state.h"
 #include "game/piece_lifecycle.h"
@@ -69,7 +70,8 @@ BENCHMARK(BM_MenuScene)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HelpScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 bool openRenderer() {
-    return platform::startWindowSystem() &&
+    std::string displayProblem;
+    return platform::connectDisplay(displayProblem) && platform::startWindowSystem() &&
            platform::createWindow("frame-bench", kClientWidth, kClientHeight) &&
            platform::createGlContext() && platform::makeGlContextCurrent() &&
            (resizeScene(kClientWidth, kClientHeight), prepareRenderer("data.xq"));

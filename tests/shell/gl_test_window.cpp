@@ -1,10 +1,14 @@
 #include "gl_test_window.h"
 
+#include <string>
+
 #include "shell/game_window.h"
 #include "shell/platform/platform.h"
 
 void GlTestWindow::SetUp() {
-    ASSERT_TRUE(platform::startWindowSystem()) << "no display: run under Xvfb";
+    std::string displayProblem;
+    ASSERT_TRUE(platform::connectDisplay(displayProblem)) << "no display: " << displayProblem;
+    ASSERT_TRUE(platform::startWindowSystem());
     ASSERT_TRUE(platform::createWindow("calvex-test", kClientWidth, kClientHeight));
     ASSERT_TRUE(platform::createGlContext());
     ASSERT_TRUE(platform::makeGlContextCurrent());

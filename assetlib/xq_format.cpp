@@ -120,21 +120,20 @@ void permuteGroupsAsWords(std::uint8_t* groups, std::size_t groupCount) {
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-#define XQ_BYTE_SHUFFLE __attribute__((target("ssse3")))
-
 using SixteenBytes = std::uint8_t __attribute__((vector_size(16)));
 
 // Two groups through one byte shuffle (SSSE3's pshufb), as a vector of the
 // compiler's (GCC and Clang).
 template <const GroupSource& source, std::size_t... i>
-XQ_BYTE_SHUFFLE inline SixteenBytes shuffleTwoGroups(SixteenBytes bytes,
-                                                     std::index_sequence<i...>) {
+__attribute__((target("ssse3"))) inline SixteenBytes shuffleTwoGroups(SixteenBytes bytes,
+                                                                      std::index_sequence<i...>) {
     return __builtin_shufflevector(bytes, bytes,
                                    i / kGroupLength * kGroupLength + source[i % kGroupLength]...);
 }
 
 template <const GroupSource& source>
-XQ_BYTE_SHUFFLE std::size_t shuffleGroupPairs(std::uint8_t* groups, std::size_t groupCount) {
+__attribute__((target("ssse3"))) std::size_t shuffleGroupPairs(std::uint8_t* groups,
+                                                               std::size_t groupCount) {
     const std::size_t pairs = groupCount / 2;
     for (std::size_t pair = 0; pair < pairs; ++pair) {
         std::uint8_t* at = groups + pair * sizeof(SixteenBytes);

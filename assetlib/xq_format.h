@@ -36,7 +36,8 @@ using GroupSource = std::array<std::uint8_t, kGroupLength>;
 
 // One direction of the entry coding: out[p] = in[groupSource[p]] within each
 // group of 8 bytes, and out = tailMap[in] for each tail byte. recodeGroups
-// applies groupSource to groupCount whole groups in place, a word at a time.
+// applies groupSource to groupCount whole groups in place, whole groups at a
+// time rather than byte by byte.
 struct EntryCoding {
     GroupSource groupSource;
     std::array<std::uint8_t, 256> tailMap;

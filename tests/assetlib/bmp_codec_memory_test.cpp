@@ -32,11 +32,15 @@ std::size_t mappedBytes() {
     return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
+// How long the child may decode before the alarm ends it; a decode takes well under a second.
+constexpr unsigned kDecodeDeadlineSeconds = 60;
+
 // Whether JPEG24bitXQ decodes bmp whole in a child whose address space is capped at what it has
 // mapped plus budget bytes.
 bool decodesWithin(const Bytes& bmp, std::size_t budget) {
     const pid_t child = ::fork();
     if (child == 0) {
+        ::alarm(kDecodeDeadlineSeconds);
         const rlimit cap{mappedBytes() + budget, RLIM_INFINITY};
         Blob blob{const_cast<unsigned char*>(bmp.data()), static_cast<std::uint32_t>(bmp.size())};
         Image24 image{};

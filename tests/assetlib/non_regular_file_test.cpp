@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <future>
 #include <string>
@@ -66,7 +68,13 @@ TEST_P(NonRegularFile, AFifoWithoutWriterIsRefusedWithoutWaiting) {
     if (refused.wait_for(kDeadline) == std::future_status::timeout) {
         ADD_FAILURE() << GetParam().name << " waits on a FIFO";
         // Writers that come and go let the stuck open and reads end, so the thread finishes.
+        const auto giveUp = std::chrono::steady_clock::now() + kDeadline;
         while (refused.wait_for(10ms) == std::future_status::timeout) {
+            if (std::chrono::steady_clock::now() > giveUp) {
+                // The thread cannot be stopped, and its future would wait for it.
+                std::fprintf(stderr, "%s is stuck on a FIFO even with writers\n", GetParam().name);
+                std::_Exit(EXIT_FAILURE);
+            }
             const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
             if (writer >= 0) {
                 ::close(writer);

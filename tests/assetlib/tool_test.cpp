@@ -38,13 +38,18 @@ std::string textOf(const std::string& path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// How long one run of the tool may take before it is killed (status 124, as
+// timeout reports it); a run normally takes a second at most.
+constexpr const char* kRunDeadline = "60";
+
 class Tool : public InScratchDir {
   protected:
     // Runs tessork with arguments in the scratch folder, after the shell
-    // commands of setup.
+    // commands of setup, within kRunDeadline seconds.
     ToolRun run(const std::vector<std::string>& arguments, const std::string& input = "/dev/null",
                 const std::string& setup = "") {
-        std::string command = setup + " exec " + quoted(TESSORK_TOOL);
+        std::string command = setup + " exec timeout --kill-after=5 " + std::string(kRunDeadline) +
+                              " " + quoted(TESSORK_TOOL);
         for (const std::string& argument : arguments) {
             command += " " + quoted(argument);
         }

@@ -14,7 +14,6 @@ constexpr double kMortarHalfWidth = 3.2;
 constexpr double kStoneRadius = 7;
 constexpr double kChamfer = 6;
 
-constexpr Colour kStone = {0.50, 0.47, 0.43};
 constexpr Colour kWarmStone = {0.55, 0.49, 0.41};
 constexpr Colour kCoolStone = {0.46, 0.46, 0.46};
 constexpr Colour kMortar = {0.24, 0.22, 0.20};

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-// The sizes in pixels of the square icons the generator draws.
+// The sizes in pixels of the square icons the generator draws. The build
+// reads this line to know the files it installs, so it stays on one line.
 inline constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
 
 // The icon's grid: cells per side, and the piece type of each cell, top row

@@ -3,6 +3,7 @@
 // same pixels.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstddef>
@@ -94,8 +95,9 @@ TEST_P(IconAtEverySize, PngDecodesToTheDrawnPixels) {
 INSTANTIATE_TEST_SUITE_P(Sizes, IconAtEverySize, ::testing::ValuesIn(kIconSizes));
 
 TEST(IconFiles, OneFileForEverySizeNamedAfterIt) {
-    const std::filesystem::path dir =
-        std::filesystem::path(::testing::TempDir()) / "calvex_icon_files";
+    // One folder per process: other builds may run this test at the same time.
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                      ("calvex_icon_files-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     writeIconFiles(dir);
     for (const int size : kIconSizes) {

@@ -22,12 +22,9 @@ class StagedEntry {
     StagedEntry(const StagedEntry&) = delete;
     StagedEntry& operator=(const StagedEntry&) = delete;
 
-    // Appends bytes. After the first failure nothing more is written and
-    // error() tells why.
+    // Appends bytes. After the first failure nothing more is written, and
+    // commit reports it.
     void write(std::span<const std::uint8_t> bytes);
-
-    // The errno value of the first failure, 0 while there is none.
-    int error() const { return error_; }
 
     // Renames the file to name below the target folder, creating the folders
     // on the way (none of them a symbolic link). Returns 0 or the errno

@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kDatagen = CALVEX_DATAGEN;
 constexpr const char* kArchive = CALVEX_DATA_ARCHIVE;
+// Seconds a run may take; one takes a few, under AddressSanitizer some more.
+constexpr const char* kRunDeadline = "300";
 
 std::string contentsOf(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -46,8 +48,10 @@ class DatagenRun : public testing::Test {
     RunResult run(const std::string& environment, const fs::path& archive,
                   const fs::path& staging) const {
         const fs::path errors = scratch_ / "stderr.txt";
-        const std::string command = environment + " " + quoted(kDatagen) + " " + quoted(archive) +
-                                    " " + quoted(staging) + " 2>" + quoted(errors);
+        // A generator still running after kRunDeadline is killed (status 124).
+        const std::string command = environment + " timeout --kill-after=5 " + kRunDeadline + " " +
+                                    quoted(kDatagen) + " " + quoted(archive) + " " +
+                                    quoted(staging) + " 2>" + quoted(errors);
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contentsOf(errors)};
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bundle_builder.h"
+#include "tessork.h"
 #include "in_scratch_dir.h"
 #include "xq_archives.h"
 
@@ -118,6 +119,19 @@ TEST_F(Tool, ADamagedArchiveFailsVerification) {
     EXPECT_NE(list.err.find("not a valid XQ archive"), std::string::npos);
     EXPECT_EQ(run({"extract", "game.xq", "a"}).status, 1);
     EXPECT_EQ(filesIn("."), (std::vector<std::string>{"a", "game.xq"}));
+}
+
+// An archive ends where its last entry ends, for the tool as for the
+// library's readers: bytes sealed after it make it invalid.
+TEST_F(Tool, BytesAfterTheLastEntryFailVerificationWhateverTheSeal) {
+    writeFile("a", bytesOf("abc"));
+    ASSERT_EQ(PackMOXI("bundle", "a", 1), TESSORK_PACK_DONE);
+    std::ofstream("bundle", std::ios::binary | std::ios::app) << "tail";
+    ASSERT_EQ(PackXQ("game.xq", "bundle"), TESSORK_PACK_DONE);
+    EXPECT_EQ(run({"verify", "game.xq"}).out, "game.xq: FAILED\n");
+    EXPECT_EQ(run({"extract", "game.xq", "a", "-C", "out"}).status, 1);
+    Blob entry{};
+    EXPECT_EQ(ReadXQ("game.xq", "a", &entry), TESSORK_XQ_INVALID);
 }
 
 TEST_F(Tool, VerifyPrintsALinePerArchiveAsMd5sumCheckDoes) {

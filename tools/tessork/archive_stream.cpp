@@ -84,7 +84,9 @@ bool passOverArchive(const char* path, EntryReceiver& receiver) {
         std::min<std::uint64_t>(*length - header.size(), xq::kMaxDirectoryLength)));
     const std::optional<ArchiveDirectory> directory =
         file.read(head) == head.size() ? parseDirectory(head, *length) : std::nullopt;
-    if (!directory) {
+    // As the library's readers do, an archive must end where its last entry
+    // does: a file of another length is refused before anything is digested.
+    if (!directory || directory->dataEnd != *length) {
         return false;
     }
     receiver.directoryRead(*directory);

@@ -36,9 +36,11 @@ TimerLoopClock steadyTimerLoopClock() {
     return {[] { return TimerClock::now(); }, sleepUntilQuitOr};
 }
 
-void runTimerLoop(TickScheduler& scheduler, const TimerLoopClock& clock) {
+void runTimerLoop(TickScheduler& scheduler, const TimerLoopClock& clock,
+                  const AfterTicks& afterTicks) {
     while (!gameState.quitRequested) {
         const TimerClock::time_point next = scheduler.runDue(clock.now());
+        afterTicks();
         if (gameState.quitRequested) {
             break;
         }
@@ -46,18 +48,19 @@ void runTimerLoop(TickScheduler& scheduler, const TimerLoopClock& clock) {
     }
 }
 
-int timerThread() {
+int timerThread(const AfterTicks& afterTicks) {
     const TimerLoopClock clock = steadyTimerLoopClock();
     TickScheduler scheduler(gameTimers(), clock.now());
-    runTimerLoop(scheduler, clock);
+    runTimerLoop(scheduler, clock, afterTicks);
     return 0;
 }
 
-void startTimerThread(std::function<void()> atStart) {
-    timerThreadHandle() = std::thread([atStart = std::move(atStart)] {
-        atStart();
-        timerThread();
-    });
+void startTimerThread(std::function<void()> atStart, AfterTicks afterTicks) {
+    timerThreadHandle() =
+        std::thread([atStart = std::move(atStart), afterTicks = std::move(afterTicks)] {
+            atStart();
+            timerThread(afterTicks);
+        });
 }
 
 void stopTimerThread() {

@@ -19,15 +19,21 @@ struct TimerLoopClock {
 // The real clock: the steady clock, and a sleep that requestQuit cuts short.
 TimerLoopClock steadyTimerLoopClock();
 
+// Called on the timer thread after every round of due ticks, outside the
+// game lock: where the shell looks whether the ticks changed the picture.
+using AfterTicks = std::function<void()>;
+
 // Runs due ticks and sleeps until the next, until quitRequested is set.
-void runTimerLoop(TickScheduler& scheduler, const TimerLoopClock& clock);
+void runTimerLoop(
+    TickScheduler& scheduler, const TimerLoopClock& clock, const AfterTicks& afterTicks = [] {});
 
 // The thread body: the game timers on the real clock. Returns 0.
-int timerThread();
+int timerThread(const AfterTicks& afterTicks = [] {});
 
 // Starts timerThread on a thread of its own, which first runs `atStart`
 // (where the shell names the thread, for instance).
-void startTimerThread(std::function<void()> atStart);
+void startTimerThread(
+    std::function<void()> atStart, AfterTicks afterTicks = [] {});
 
 // Requests quitting and waits for the timer thread to finish, so that no
 // tick runs any more (and no tick can start a sound) once it returns.

@@ -58,6 +58,21 @@ TEST_F(TimerThread, OneSecondOfGameTimersOnAFakeClock) {
     EXPECT_TRUE(gameState.quitRequested);
 }
 
+TEST_F(TimerThread, AfterEveryRoundOfTicksTheShellLooksAtTheirChanges) {
+    FakeClock clock;
+    clock.limit = clock.now + milliseconds(50);
+    TickScheduler scheduler(gameTimers(), clock.now);
+    std::vector<float> spinsSeen;
+    runTimerLoop(scheduler, clock.seam(),
+                 [&spinsSeen] { spinsSeen.push_back(gameState.sceneSpin); });
+    // The first round runs at the start, when nothing is due yet; then one
+    // round every 10 ms, each turning the menu's scene once.
+    ASSERT_EQ(spinsSeen.size(), 6u);
+    for (std::size_t round = 0; round < spinsSeen.size(); ++round) {
+        EXPECT_NEAR(spinsSeen[round], 0.8f * static_cast<float>(round), 0.001f) << round;
+    }
+}
+
 struct LevelPace {
     std::int32_t level;
     milliseconds interval;

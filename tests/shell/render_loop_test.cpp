@@ -1,0 +1,143 @@
+// The main loop on the fake platform port, with the game's own timers run on
+// the fake clock while the loop waits: how many frames it draws in play, in
+// the menu and while the window is hidden, and when the timer thread wakes it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "game/game_state.h"
+#include "game/piece_lifecycle.h"
+#include "game/tick_scheduler.h"
+#include "game/timer_thread.h"
+#include "game/virtual_keys.h"
+#include "shell/frame_dirty.h"
+#include "shell/frame_picture.h"
+#include "shell/platform/fake/fake_platform.h"
+#include "shell/window_proc.h"
+#include "tests/game/test_deadline.h"
+
+namespace {
+
+using platform::Event;
+using platform::EventType;
+
+Event key(EventType type, int virtualKey) {
+    return Event{type, 0, 0, virtualKey};
+}
+
+// Events that change nothing the frame shows: a key nobody uses let go.
+std::vector<Event> idleEvents(int count) {
+    return std::vector<Event>(static_cast<std::size_t>(count), key(EventType::KeyUp, 'A'));
+}
+
+std::vector<Event> operator+(std::vector<Event> first, const std::vector<Event>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+class RenderLoop : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fake_platform::reset();
+        initGameState();
+        newGame();
+        windowFrame().exposed();
+    }
+
+    static void play() { gameState.menuVisible = false; }
+
+    // The nine game timers tick as the fake clock passes, while the loop
+    // waits: a wait for an event alone lasts 100 ms.
+    void runTimersWhileWaiting() {
+        fake_platform::runWhileWaiting([this] {
+            scheduler_.runDue(TimerClock::time_point{} +
+                              std::chrono::microseconds(platform::nowMicroseconds()));
+        });
+    }
+
+    // Runs the loop over the events; answers the frames it presented.
+    static int framesFor(const std::vector<Event>& events) {
+        fake_platform::queueEvents(events);
+        runMainLoop();
+        return fake_platform::framesPresented();
+    }
+
+  private:
+    TestDeadline deadline_{kTestDeadline};
+    TickScheduler scheduler_{gameTimers(), TimerClock::time_point{}};
+};
+
+TEST_F(RenderLoop, PlayAtLevelOneDrawsOnceForEveryStepOfThePiece) {
+    play();
+    runTimersWhileWaiting();
+    // An event after each wait of 100 ms: ten seconds, ten steps of gravity
+    // at level 1. (The wait that ends the events brings the quit.)
+    EXPECT_EQ(framesFor(idleEvents(100)), 1 + 10);
+}
+
+TEST_F(RenderLoop, PlayDrawsOneFrameForEveryKeyThatMovesThePiece) {
+    play();
+    const std::vector<Event> moves = {
+        key(EventType::KeyDown, vk::Left),  key(EventType::KeyUp, vk::Left),
+        key(EventType::KeyDown, vk::Right), key(EventType::KeyUp, vk::Right),
+        key(EventType::KeyDown, vk::Right), key(EventType::KeyUp, vk::Right),
+    };
+    EXPECT_EQ(framesFor(moves + idleEvents(5)), 1 + 3);
+}
+
+TEST_F(RenderLoop, TheSpinningMenuDrawsAfterEveryWait) {
+    runTimersWhileWaiting();
+    // Each wait turns the scene; after each event a frame.
+    EXPECT_EQ(framesFor(idleEvents(50)), 1 + 50);
+}
+
+TEST_F(RenderLoop, AHiddenWindowDrawsNothingAndDrawsAtOnceWhenExposed) {
+    runTimersWhileWaiting();
+    const std::vector<Event> events = std::vector<Event>{Event{EventType::Hidden}} +
+                                      idleEvents(20) + std::vector<Event>{Event{EventType::Size}};
+    EXPECT_EQ(framesFor(events + idleEvents(5)), 1);
+    gameState.quitRequested = false;
+    // The expose comes right after a wait; its frame is drawn before the next.
+    fake_platform::runWhileWaiting([] {});
+    EXPECT_EQ(framesFor({Event{EventType::Exposed}}), 1 + 1);
+}
+
+TEST_F(RenderLoop, ResizingDrawsTheSamePictureAgain) {
+    play();
+    const std::vector<Event> resize = {Event{EventType::Size, 640, 480}};
+    EXPECT_EQ(framesFor(resize + idleEvents(3)), 1 + 1);
+}
+
+class TimerWakeUp : public RenderLoop {
+  protected:
+    void SetUp() override {
+        RenderLoop::SetUp();
+        windowFrame().drawn(pictureOf(gameState));
+    }
+};
+
+TEST_F(TimerWakeUp, TicksThatChangeThePictureWakeTheLoop) {
+    gameState.sceneSpin += 0.8f;
+    wakeForNewPicture();
+    EXPECT_EQ(fake_platform::wakeUps(), 1);
+}
+
+TEST_F(TimerWakeUp, TicksThatChangeNothingShownLetTheLoopSleep) {
+    play();
+    windowFrame().drawn(pictureOf(gameState));
+    gameState.sceneSpin += 0.8f;
+    gameState.menuBlink[0] = !gameState.menuBlink[0];
+    wakeForNewPicture();
+    EXPECT_EQ(fake_platform::wakeUps(), 0);
+}
+
+TEST_F(TimerWakeUp, NothingWakesTheLoopOfAHiddenWindow) {
+    windowFrame().hidden();
+    gameState.sceneSpin += 0.8f;
+    wakeForNewPicture();
+    EXPECT_EQ(fake_platform::wakeUps(), 0);
+}
+
+}  // namespace

@@ -7,7 +7,7 @@
 #                  (default: every window by class)
 #   wait_seconds   how long a wait lasts at most (default 30)
 #   shots          the folder screenshots go to
-#   client_x, client_y  where the game's client area starts on the screen
+#   client_x, client_y  where the game's client area starts in its window
 #                  (default 0 0; a window frame moves it)
 # and reads game_pid (set it when it starts the game) and status.
 
@@ -86,7 +86,21 @@ wait_exit() {
     status=124
 }
 
-shot() { import -window root -crop 800x600+0+0 "$shots/$1.png"; }
+# game_origin: the top left corner of the game's window on the screen, as
+# X+Y; the screen's corner while there is no game window (a box alone).
+game_origin() {
+    local id WINDOW X Y WIDTH HEIGHT SCREEN
+    id=$(window_named '^Blokrin$') &&
+        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" && [ -n "${X:-}" ] ||
+        { echo 0+0; return; }
+    echo "$X+$Y"
+}
+
+# shot NAME: the screenshot NAME of the 800 x 600 pixels from the game
+# window's corner, which the window opens centred on the screen.
+# The crop's offset is dropped from the picture, so that later crops count
+# from its own corner.
+shot() { import -window root -crop "800x600+$(game_origin)" +repage "$shots/$1.png"; }
 
 # shot_shows NAME COMMAND...: takes the screenshot NAME and asks the command,
 # given the screenshot's file after its own arguments, whether it shows what

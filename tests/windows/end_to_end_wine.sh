@@ -16,8 +16,8 @@ source "$here/../shell/xvfb_session.sh"
 window_search=(--name '.')
 wait_seconds=45
 # Wine's frame round the game's client area: a border and the title bar.
-client_x=3
-client_y=22
+client_x=4
+client_y=24
 
 work=$(mktemp -d)
 cleanup() {

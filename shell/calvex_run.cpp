@@ -52,7 +52,7 @@ int runCalvex(const CalvexOptions& options) {
         return kExitStartFailed;
     }
     connectGameEffects();
-    startTimerThread([] { platform::nameCurrentThread("calvex-timer"); });
+    startTimerThread([] { platform::nameCurrentThread("calvex-timer"); }, wakeForNewPicture);
     startGamepadInput();
     runMainLoop();
     stopGamepadInput();

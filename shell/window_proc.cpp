@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "game/game_lock.h"
 #include "game/game_state.h"
 #include "game/keyboard.h"
 #include "game/quit_signal.h"
+#include "shell/frame_dirty.h"
+#include "shell/frame_picture.h"
 #include "shell/game_window.h"
 #include "shell/gamepad_input.h"
 #include "shell/scene.h"
@@ -17,6 +20,12 @@ std::uint64_t framePeriodMicroseconds() {
     return static_cast<std::uint64_t>(1e6 / platform::refreshRateHz());
 }
 
+void drawAndPresent(const GameState& state, const FramePicture& picture) {
+    drawFrameOf(state);
+    platform::swapBuffers();
+    windowFrame().drawn(picture);
+}
+
 }  // namespace
 
 void windowProc(const platform::Event& event) {
@@ -24,6 +33,13 @@ void windowProc(const platform::Event& event) {
     switch (event.type) {
         case EventType::Size:
             resizeScene(event.width, event.height);
+            windowFrame().resized();
+            break;
+        case EventType::Hidden:
+            windowFrame().hidden();
+            break;
+        case EventType::Exposed:
+            windowFrame().exposed();
             break;
         case EventType::FocusGained:
             onFocusGained();
@@ -49,6 +65,9 @@ void windowProc(const platform::Event& event) {
     }
 }
 
+// A frame is drawn only when the window needs one, at most once a refresh
+// period; otherwise the loop sleeps until an event, a tick that changed the
+// picture (wakeForNewPicture) or a held pad direction's next repeat.
 void runMainLoop() {
     const std::uint64_t period = framePeriodMicroseconds();
     std::uint64_t nextFrame = platform::nowMicroseconds();
@@ -63,12 +82,23 @@ void runMainLoop() {
         }
         const std::uint64_t now = platform::nowMicroseconds();
         repeatHeldPadKeys(now);
-        if (now < nextFrame) {
-            platform::waitForEvent(std::min(nextFrame, nextPadRepeat().value_or(nextFrame)));
-            continue;
+        std::uint64_t wakeAt = nextPadRepeat().value_or(platform::kNoDeadline);
+        const GameState state = snapshotGameState();
+        const FramePicture picture = pictureOf(state);
+        if (windowFrame().needsFrame(picture)) {
+            if (now >= nextFrame) {
+                nextFrame = now + period;
+                drawAndPresent(state, picture);
+                continue;
+            }
+            wakeAt = std::min(wakeAt, nextFrame);
         }
-        nextFrame = now + period;
-        drawFrame();
-        platform::swapBuffers();
+        platform::waitForEvent(wakeAt);
+    }
+}
+
+void wakeForNewPicture() {
+    if (windowFrame().needsFrame(pictureOf(snapshotGameState()))) {
+        platform::wakeEventLoop();
     }
 }

@@ -1,5 +1,5 @@
 // Routing of the window's events to the game, and the main loop that draws
-// a frame whenever no event waits.
+// a frame whenever the picture changes.
 #pragma once
 
 #include "shell/platform/platform.h"
@@ -7,5 +7,10 @@
 // Hands one event to its handler: size, focus, close and keys.
 void windowProc(const platform::Event& event);
 
-// Takes events and draws frames until quitRequested is set.
+// Takes events and draws the frames the window needs until quitRequested
+// is set.
 void runMainLoop();
+
+// After the timer's ticks, on the timer thread: wakes the main loop when
+// they changed the picture the window needs.
+void wakeForNewPicture();

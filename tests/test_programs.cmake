@@ -12,6 +12,7 @@ set(CALVEX_LINUX_ONLY_PROGRAMS
     datagen_tests
     # They draw with OpenGL through SDL2 in Xvfb with Mesa; under Wine the
     # game's drawing is checked by end_to_end_wine.
+    frame_picture_scene_test
     renderer_assets_test
     scene_geometry_test
     text_overlay_test

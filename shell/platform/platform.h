@@ -58,7 +58,22 @@ bool stopWindowSystem();
 
 // ---- Events -----------------------------------------------------------------
 
-enum class EventType { Size, FocusGained, FocusLost, Close, KeyDown, KeyUp, Quit, PadDown, PadUp };
+// Hidden: the window was minimised or hidden. Exposed: the window is on
+// screen and what it showed must be drawn again (shown, restored or
+// uncovered).
+enum class EventType {
+    Size,
+    FocusGained,
+    FocusLost,
+    Close,
+    KeyDown,
+    KeyUp,
+    Quit,
+    PadDown,
+    PadUp,
+    Hidden,
+    Exposed
+};
 
 // A gamepad's controls, whichever pad they come from: the d-pad and the left
 // stick are the four directions; the south face button confirms, the east
@@ -70,7 +85,7 @@ struct Event {
     EventType type = EventType::Quit;
     int width = 0;  // Size: the new client size
     int height = 0;
-    int virtualKey = 0;  // KeyDown, KeyUp: the key's virtual-key code
+    int virtualKey = 0;                        // KeyDown, KeyUp: the key's virtual-key code
     PadControl padControl = PadControl::Left;  // PadDown, PadUp: the control
 };
 
@@ -79,8 +94,13 @@ struct Event {
 bool pollEvent(Event& event);
 
 // Waits until an event is waiting or the deadline of nowMicroseconds() has
-// passed, whichever comes first.
+// passed, whichever comes first; kNoDeadline waits for an event alone.
+inline constexpr std::uint64_t kNoDeadline = UINT64_MAX;
 void waitForEvent(std::uint64_t deadlineMicroseconds);
+
+// Ends a waitForEvent of the window's thread, or the next one: callable
+// from any thread. The wake-up itself is no event.
+void wakeEventLoop();
 
 // ---- Gamepads -------------------------------------------------------------------
 

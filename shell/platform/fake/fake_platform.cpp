@@ -1,7 +1,10 @@
 #include "shell/platform/fake/fake_platform.h"
 
+#include <atomic>
 #include <deque>
+#include <functional>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -17,12 +20,27 @@ struct FakeState {
     std::string programFolder;
     std::uint64_t now = 0;
     int frames = 0;
+    // Whether the loop has waited since it took its last event, and how
+    // many frames it has presented since it last waited.
+    bool waited = false;
+    int framesWithoutWait = 0;
+    std::function<void()> whileWaiting = [] {};
 };
 
 FakeState& state() {
     static FakeState fake;
     return fake;
 }
+
+// Asked for from the timer thread too.
+std::atomic<int> wakeUpCount{0};
+
+// A loop that presents this many frames in a row without waiting takes its
+// next event all the same, so that it comes to its end.
+constexpr int kFramesBeforeAnEventAnyway = 100;
+
+// How long a wait for an event alone lasts.
+constexpr std::uint64_t kEventAloneMicroseconds = 100000;
 
 bool fails(Step step) {
     return state().failing.contains(step);
@@ -85,6 +103,7 @@ const char* nameOf(Step step) {
 
 void reset() {
     state() = FakeState{};
+    wakeUpCount = 0;
 }
 
 void failAt(Step step) {
@@ -105,6 +124,14 @@ const std::vector<std::string>& log() {
 
 int framesPresented() {
     return state().frames;
+}
+
+void runWhileWaiting(std::function<void()> action) {
+    state().whileWaiting = std::move(action);
+}
+
+int wakeUps() {
+    return wakeUpCount;
 }
 
 }  // namespace fake_platform
@@ -160,6 +187,7 @@ void showWindow() {
 
 void swapBuffers() {
     ++state().frames;
+    ++state().framesWithoutWait;
 }
 
 bool releaseGlContext() {
@@ -188,9 +216,11 @@ bool stopWindowSystem() {
 
 bool pollEvent(Event& event) {
     FakeState& fake = state();
-    if (fake.frames == 0) {
+    if (fake.frames == 0 || (!fake.waited && fake.framesWithoutWait < kFramesBeforeAnEventAnyway)) {
         return false;
     }
+    fake.waited = false;
+    fake.framesWithoutWait = 0;
     if (fake.events.empty()) {
         fake.log.emplace_back("events used up");
         event = Event{};
@@ -202,7 +232,16 @@ bool pollEvent(Event& event) {
 }
 
 void waitForEvent(std::uint64_t deadlineMicroseconds) {
-    state().now = deadlineMicroseconds;
+    FakeState& fake = state();
+    fake.now = deadlineMicroseconds == kNoDeadline ? fake.now + kEventAloneMicroseconds
+                                                   : deadlineMicroseconds;
+    fake.waited = true;
+    fake.framesWithoutWait = 0;
+    fake.whileWaiting();
+}
+
+void wakeEventLoop() {
+    ++wakeUpCount;
 }
 
 std::uint64_t nowMicroseconds() {

@@ -4,6 +4,7 @@
 // told to. Tests of start-up and teardown link it in place of a real port.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,20 @@ void reset();
 // nothing; a failing release still lets go of what it held.
 void failAt(Step step);
 
-// Events handed out one at a time once the first frame has been presented.
-// When they are used up and the loop still runs, a Quit event ends it and
-// the log says "events used up", so that a fault cannot hang a test.
+// Events handed out one at a time once the first frame has been presented:
+// each arrives while the loop waits (a wait for an event alone lasts 100 ms
+// of the fake clock, one with a deadline ends there), or after 100 frames
+// presented without a wait. When they are used up and the loop still runs,
+// a Quit event ends it and the log says "events used up", so that a fault
+// cannot hang a test.
 void queueEvents(const std::vector<platform::Event>& events);
+
+// Runs `action` during every wait, as the timer thread's ticks would run
+// while the loop sleeps.
+void runWhileWaiting(std::function<void()> action);
+
+// How many times wakeEventLoop was called, from any thread.
+int wakeUps();
 
 // The folder programFolder() answers.
 void setProgramFolder(const std::string& folder);

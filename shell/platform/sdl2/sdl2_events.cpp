@@ -21,6 +21,13 @@ std::optional<platform::Event> windowEvent(const SDL_WindowEvent& window) {
             return platform::Event{EventType::FocusLost};
         case SDL_WINDOWEVENT_CLOSE:
             return platform::Event{EventType::Close};
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            return platform::Event{EventType::Exposed};
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return platform::Event{EventType::Hidden};
         default:
             return std::nullopt;
     }
@@ -92,12 +99,25 @@ bool pollEvent(Event& event) {
 }
 
 void waitForEvent(std::uint64_t deadlineMicroseconds) {
+    if (deadlineMicroseconds == kNoDeadline) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
     const std::uint64_t now = nowMicroseconds();
     if (now >= deadlineMicroseconds) {
         return;
     }
     const auto milliseconds = static_cast<int>((deadlineMicroseconds - now + 999) / 1000);
     SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+// An event of its own type, which the pump takes and drops like every event
+// it does not translate.
+void wakeEventLoop() {
+    static const Uint32 wakeType = SDL_RegisterEvents(1);
+    SDL_Event wake{};
+    wake.type = wakeType;
+    SDL_PushEvent(&wake);
 }
 
 void openGamepads() {

@@ -1,6 +1,6 @@
 // The Windows port's event pump and clock. The pump takes queued messages
 // with PeekMessageW and dispatches them to the window procedure, which keeps
-// those that stand for events; a paint message means the queue has run dry.
+// those that stand for events.
 #include <windows.h>
 
 #include "shell/platform/platform.h"
@@ -12,6 +12,11 @@ namespace {
 // XInput wakes nobody: with a pad connected, waiting stops this often to
 // read it.
 constexpr std::uint64_t kPadReadPeriod = 8000;
+
+// The thread that runs the pump: the program's main thread, which made the
+// window. A message posted to it with no window wakes its wait and is
+// dispatched to nobody.
+const DWORD pumpThread = ::GetCurrentThreadId();
 
 }  // namespace
 
@@ -32,10 +37,6 @@ bool pollEvent(Event& event) {
         if (win32::takePendingEvent(event)) {
             return true;
         }
-        // The system makes a paint message only when no other message waits.
-        if (message.message == WM_PAINT) {
-            return false;
-        }
     }
     return false;
 }
@@ -48,10 +49,14 @@ void waitForEvent(std::uint64_t deadlineMicroseconds) {
     if (win32::gamepadConnected() && deadlineMicroseconds - now > kPadReadPeriod) {
         deadlineMicroseconds = now + kPadReadPeriod;
     }
-    const auto milliseconds = static_cast<DWORD>((deadlineMicroseconds - now + 999) / 1000);
-    // Paint is left out: the unvalidated window always has one to come.
-    ::MsgWaitForMultipleObjectsEx(0, nullptr, milliseconds, QS_ALLINPUT & ~QS_PAINT,
-                                  MWMO_INPUTAVAILABLE);
+    const DWORD milliseconds = deadlineMicroseconds == kNoDeadline
+                                   ? INFINITE
+                                   : static_cast<DWORD>((deadlineMicroseconds - now + 999) / 1000);
+    ::MsgWaitForMultipleObjectsEx(0, nullptr, milliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+}
+
+void wakeEventLoop() {
+    ::PostThreadMessageW(pumpThread, WM_APP, 0, 0);
 }
 
 std::uint64_t nowMicroseconds() {

@@ -7,6 +7,9 @@ std::optional<platform::Event> eventOfMessage(UINT message, WPARAM wParam, LPARA
     using platform::EventType;
     switch (message) {
         case WM_SIZE:
+            if (wParam == SIZE_MINIMIZED) {
+                return Event{EventType::Hidden};
+            }
             // The client size, each half of lParam taken as unsigned.
             return Event{EventType::Size, LOWORD(lParam), HIWORD(lParam), 0};
         case WM_SETFOCUS:

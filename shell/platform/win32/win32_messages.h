@@ -10,8 +10,9 @@
 namespace win32 {
 
 // The event a message of the game's window stands for, or none for a message
-// the window leaves to the default handling: paint, system keys (with Alt
-// held, F10), characters and everything else.
+// the window leaves to the default handling: system keys (with Alt held,
+// F10), characters and everything else. Minimising comes as Hidden; paint
+// is the window procedure's own.
 std::optional<platform::Event> eventOfMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace win32

@@ -18,10 +18,13 @@ std::deque<platform::Event> pendingEvents;
 namespace win32 {
 
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    // The window is never validated, so the system sends the next paint as
-    // soon as the queue is empty again: the pump takes that as the moment to
-    // draw a frame.
+    // A paint validates the window, so the next one comes only when the
+    // window is uncovered, restored or resized: the shell draws again then.
     if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        ::BeginPaint(window, &paint);
+        ::EndPaint(window, &paint);
+        pendingEvents.push_back(platform::Event{platform::EventType::Exposed});
         return 0;
     }
     if (const std::optional<platform::Event> event = eventOfMessage(message, wParam, lParam)) {

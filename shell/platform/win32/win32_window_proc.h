@@ -1,6 +1,6 @@
 // The window procedure of the game's window class: messages that stand for
-// platform events are kept for the event pump, paint is answered without
-// validating the window, everything else gets the default handling.
+// platform events are kept for the event pump, paint validates the window
+// and is kept as Exposed, everything else gets the default handling.
 #pragma once
 
 #include <windows.h>

@@ -3,21 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "assetlib/tessork.h"
-#include "shell/asset_manifest.h"
-
 namespace {
-
-// Asking for an entry verifies the whole archive against its seal; a valid
-// archive answers either way, found or no such entry.
-bool passesIntegrityCheck(const std::string& path) {
-    Blob entry{};
-    const int result = ReadXQ(path.c_str(), assets::kPictureAssets.front().name, &entry);
-    if (result == TESSORK_XQ_FOUND) {
-        FreeXQ(&entry);
-    }
-    return result != TESSORK_XQ_INVALID;
-}
 
 // Opening tells a missing file from one that is there but closed to us;
 // reading one byte catches what opens but cannot be read, such as a folder.
@@ -35,12 +21,21 @@ ArchiveProblem readabilityOf(const std::string& path) {
 
 }  // namespace
 
-ArchiveProblem checkArchive(const std::string& path) {
-    const ArchiveProblem readability = readabilityOf(path);
-    if (readability != ArchiveProblem::None) {
-        return readability;
+CheckedArchive openCheckedArchive(const std::string& path) {
+    CheckedArchive checked;
+    checked.problem = readabilityOf(path);
+    if (checked.problem != ArchiveProblem::None) {
+        return checked;
     }
-    return passesIntegrityCheck(path) ? ArchiveProblem::None : ArchiveProblem::Damaged;
+    checked.archive.reset(OpenXQ(path.c_str()));
+    if (!checked.archive) {
+        checked.problem = ArchiveProblem::Damaged;
+    }
+    return checked;
+}
+
+ArchiveProblem checkArchive(const std::string& path) {
+    return openCheckedArchive(path).problem;
 }
 
 const char* describeProblem(ArchiveProblem problem) {

@@ -17,10 +17,11 @@ std::vector<std::string> dataArchiveCandidates(const std::string& programFolder)
 DataSearch searchDataArchive(const std::vector<std::string>& candidates) {
     DataSearch search;
     for (const std::string& path : candidates) {
-        const ArchiveProblem problem = checkArchive(path);
-        search.attempts.push_back({path, problem});
-        if (problem == ArchiveProblem::None) {
+        CheckedArchive checked = openCheckedArchive(path);
+        search.attempts.push_back({path, checked.problem});
+        if (checked.problem == ArchiveProblem::None) {
             search.found = path;
+            search.archive = std::move(checked.archive);
             break;
         }
     }

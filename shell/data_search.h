@@ -18,6 +18,7 @@ struct ArchiveAttempt {
 
 struct DataSearch {
     std::optional<std::string> found;
+    ArchiveHandle archive;  // the found archive, verified and open
     // Every path checked, in order; the last is the one found, if any.
     std::vector<ArchiveAttempt> attempts;
 };

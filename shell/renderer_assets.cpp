@@ -56,13 +56,29 @@ void uploadTexture(std::size_t index, const Image24& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
-bool loadPicture(const char* archivePath, std::size_t index) {
+// The largest picture the game takes: no side over what a texture can hold,
+// and no more pixels than a 2048 x 2048 picture, 64 times the game's
+// largest. A replaced data.xq with larger pictures gets blank textures at
+// once instead of a long decode.
+struct PictureBounds {
+    std::int32_t maxSide;
+    std::uint32_t maxPixels;
+};
+
+PictureBounds pictureBounds() {
+    GLint maxTextureSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSide);
+    return {maxTextureSide, 2048u * 2048u};
+}
+
+bool loadPicture(const XQArchive* archive, std::size_t index, const PictureBounds& bounds) {
     Blob blob{};
-    if (ReadXQ(archivePath, assets::kPictureAssets[index].name, &blob) != TESSORK_XQ_FOUND) {
+    if (ReadXQEntry(archive, assets::kPictureAssets[index].name, &blob) != TESSORK_XQ_FOUND) {
         return false;
     }
     Image24 image{};
-    JPEG24bitXQ(&blob, &image);  // a picture that does not decode is 0 x 0
+    // A picture that does not decode, or is over the bounds, is 0 x 0.
+    JPEG24bitCappedXQ(&blob, &image, bounds.maxSide, bounds.maxPixels);
     uploadTexture(index, image);
     Free24BMP(&image);
     FreeXQ(&blob);
@@ -81,8 +97,8 @@ Blob& blobOf(assets::Sound sound) {
     return soundBlobs.menuSound;
 }
 
-bool loadSound(const char* archivePath, const assets::SoundAsset& sound) {
-    return ReadXQ(archivePath, sound.name, &blobOf(sound.sound)) == TESSORK_XQ_FOUND;
+bool loadSound(const XQArchive* archive, const assets::SoundAsset& sound) {
+    return ReadXQEntry(archive, sound.name, &blobOf(sound.sound)) == TESSORK_XQ_FOUND;
 }
 
 void emitFace(const Corner (&face)[4]) {
@@ -116,14 +132,15 @@ void compileOutlineList() {
 
 }  // namespace
 
-bool loadAssets(const char* archivePath) {
+bool loadAssets(const XQArchive* archive) {
+    const PictureBounds bounds = pictureBounds();
     for (std::size_t index = 0; index < assets::kPictureCount; ++index) {
-        if (!loadPicture(archivePath, index)) {
+        if (!loadPicture(archive, index, bounds)) {
             return false;
         }
     }
     for (const assets::SoundAsset& sound : assets::kSoundAssets) {
-        if (!loadSound(archivePath, sound)) {
+        if (!loadSound(archive, sound)) {
             return false;
         }
     }
@@ -138,7 +155,14 @@ void buildDisplayLists() {
 }
 
 bool prepareRenderer(const char* archivePath) {
-    if (!loadAssets(archivePath)) {
+    XQArchive* archive = OpenXQ(archivePath);
+    const bool prepared = archive != nullptr && prepareRenderer(archive);
+    CloseXQ(archive);
+    return prepared;
+}
+
+bool prepareRenderer(const XQArchive* archive) {
+    if (!loadAssets(archive)) {
         return false;
     }
     buildDisplayLists();

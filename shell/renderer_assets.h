@@ -21,12 +21,17 @@ struct SoundBlobs {
 };
 extern SoundBlobs soundBlobs;
 
-// Loads every picture and sound, compiles the lists and sets the fixed
-// drawing state. Needs the current context; false when an asset is missing
-// or the archive at archivePath is damaged.
+// Loads every picture and sound from the verified archive, compiles the
+// lists and sets the fixed drawing state. Needs the current context; false
+// when an asset is missing.
+bool prepareRenderer(const XQArchive* archive);
+// The same from the archive at archivePath, verified once for all entries;
+// false also when it is damaged.
 bool prepareRenderer(const char* archivePath);
 
-bool loadAssets(const char* archivePath);
+// Reads every picture into its texture and every sound into soundBlobs from
+// a verified archive; false when an entry is missing.
+bool loadAssets(const XQArchive* archive);
 void buildDisplayLists();
 
 // Releases the three sounds, in the order they were read.

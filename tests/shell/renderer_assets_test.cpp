@@ -215,6 +215,21 @@ TEST_F(AssetArchive, APictureThatDoesNotDecodeBecomesAnEmptyTexture) {
         << "loading goes on after it";
 }
 
+// A 41-byte GIF whose screen would take 1 GiB, and a picture of a few more
+// pixels than the game takes, though a texture could hold it: both are
+// refused before they are decoded, and the start goes on with blank textures.
+TEST_F(AssetArchive, PicturesBeyondTheGamesBoundsBecomeEmptyTextures) {
+    GLint maxTextureSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSide);
+    ASSERT_GT(maxTextureSide, 2049);
+    packArchive({{kPictureAssets[1].name, gifWithScreen(18918, 18918)},
+                 {kPictureAssets[2].name, encodePng(gradientPicture(2049, 2048, 3), PngRecipe{})}});
+    ASSERT_TRUE(prepareRenderer("data.xq"));
+    EXPECT_EQ(textureWidth(1), 0);
+    EXPECT_EQ(textureWidth(2), 0);
+    EXPECT_EQ(textureWidth(3), kPictureAssets[3].side);
+}
+
 TEST_F(AssetArchive, AMissingSoundStopsTheStartAfterEveryPicture) {
     glDeleteLists(assets::listOfPicture(0), kCellOutlineList);
     packArchive({}, kSoundAssets.back().name);

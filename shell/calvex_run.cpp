@@ -27,9 +27,9 @@ void stopTimersAndSound() {
 // The archive named on the command line, or the first usable one of the
 // places searched. When none is usable, standard error lists what was tried.
 DataSearch findDataArchive(const CalvexOptions& options) {
-    const DataSearch search =
-        options.dataPath ? searchDataArchive({*options.dataPath})
-                         : searchDataArchive(dataArchiveCandidates(platform::programFolder()));
+    DataSearch search = options.dataPath
+                            ? searchDataArchive({*options.dataPath})
+                            : searchDataArchive(dataArchiveCandidates(platform::programFolder()));
     if (!search.found) {
         std::fprintf(stderr, "%s\n", describeFailedSearch(search).c_str());
     }
@@ -48,7 +48,7 @@ int runCalvex(const CalvexOptions& options) {
     initGameState();
     newGame();
     const DataSearch archive = findDataArchive(options);
-    if (!createGameWindow(archive.found ? archive.found->c_str() : nullptr)) {
+    if (!createGameWindow(archive.archive.get(), options.window)) {
         return kExitStartFailed;
     }
     connectGameEffects();

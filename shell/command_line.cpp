@@ -1,24 +1,72 @@
 #include "shell/command_line.h"
 
+#include <charconv>
 #include <span>
 #include <string_view>
 
 namespace {
 
+// The largest window side taken: what the window systems' size messages
+// carry.
+constexpr int kLargestWindowSide = 32767;
+
 struct OptionSpec {
     std::string_view name;
-    bool takesValue;
-    // Records the option in the command line (value is empty for a flag).
-    void (*apply)(CommandLine& commandLine, std::string_view value);
+    // The form of the option's value, for refusals; empty for a flag.
+    std::string_view valueForm;
+    // Records the option in the command line (value is empty for a flag);
+    // false when the value does not have the option's form.
+    bool (*apply)(CommandLine& commandLine, std::string_view value);
 };
 
+// A whole decimal number from 1 to kLargestWindowSide.
+std::optional<int> windowSide(std::string_view digits) {
+    int side = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), side);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.starts_with('+') ||
+        side < 1 || side > kLargestWindowSide) {
+        return std::nullopt;
+    }
+    return side;
+}
+
+bool applyWindowSize(CommandLine& line, std::string_view size) {
+    const std::size_t times = size.find('x');
+    if (times == std::string_view::npos) {
+        return false;
+    }
+    const std::optional<int> width = windowSide(size.substr(0, times));
+    const std::optional<int> height = windowSide(size.substr(times + 1));
+    if (!width || !height) {
+        return false;
+    }
+    line.options.window.width = *width;
+    line.options.window.height = *height;
+    return true;
+}
+
 constexpr OptionSpec kOptions[] = {
-    {"--data", true,
-     [](CommandLine& line, std::string_view path) { line.options.dataPath = std::string(path); }},
-    {"--help", false,
-     [](CommandLine& line, std::string_view) { line.action = CommandLine::Action::ShowHelp; }},
-    {"--version", false,
-     [](CommandLine& line, std::string_view) { line.action = CommandLine::Action::ShowVersion; }},
+    {"--data", "PATH",
+     [](CommandLine& line, std::string_view path) {
+         line.options.dataPath = std::string(path);
+         return true;
+     }},
+    {"--fullscreen", "",
+     [](CommandLine& line, std::string_view) {
+         line.options.window.fullscreen = true;
+         return true;
+     }},
+    {"--help", "",
+     [](CommandLine& line, std::string_view) {
+         line.action = CommandLine::Action::ShowHelp;
+         return true;
+     }},
+    {"--version", "",
+     [](CommandLine& line, std::string_view) {
+         line.action = CommandLine::Action::ShowVersion;
+         return true;
+     }},
+    {"--window", "WIDTHxHEIGHT", applyWindowSize},
 };
 
 const OptionSpec* findOption(std::string_view name) {
@@ -59,19 +107,23 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         if (option == nullptr) {
             return refusal("unknown option '" + std::string(name) + "'");
         }
+        const bool takesValue = !option->valueForm.empty();
         std::string_view value;
         if (equals != std::string_view::npos) {
-            if (!option->takesValue) {
+            if (!takesValue) {
                 return refusal("option '" + std::string(name) + "' takes no value");
             }
             value = argument.substr(equals + 1);
-        } else if (option->takesValue) {
+        } else if (takesValue) {
             if (index + 1 == arguments.size()) {
                 return refusal("option '" + std::string(name) + "' needs a value");
             }
             value = arguments[++index];
         }
-        option->apply(line, value);
+        if (!option->apply(line, value)) {
+            return refusal("option '" + std::string(name) + "' takes " +
+                           std::string(option->valueForm) + ", not '" + std::string(value) + "'");
+        }
     }
     return line;
 }
@@ -80,9 +132,15 @@ std::string usageText() {
     return "Usage: calvex [OPTION]...\n"
            "Blokrin, a falling-block puzzle game in 3-D.\n"
            "\n"
-           "  --data PATH  read the game's pictures and sounds from the archive PATH\n"
-           "  --help       print this help and exit\n"
-           "  --version    print the version and exit\n"
+           "  --data PATH            read the game's pictures and sounds from the archive\n"
+           "                         PATH\n"
+           "  --fullscreen           start in fullscreen\n"
+           "  --window WIDTHxHEIGHT  start with a window of that size (default 800x600)\n"
+           "  --help                 print this help and exit\n"
+           "  --version              print the version and exit\n"
+           "\n"
+           "F11 or Alt+Enter switches between the window and fullscreen. The picture\n"
+           "keeps its proportions in any size of window, with black bars beside it.\n"
            "\n"
            "Without --data the game looks for data.xq in the working directory, then\n"
            "in the program's folder, then in ../share/calvex/ beside that folder.\n"

@@ -5,10 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "shell/game_window.h"
+
 // What the options set for a run of the game.
 struct CalvexOptions {
     // The data archive named with --data; when empty, data.xq is searched for.
     std::optional<std::string> dataPath;
+    // The window's size from --window and fullscreen from --fullscreen.
+    WindowOptions window;
 };
 
 struct CommandLine {

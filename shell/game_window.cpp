@@ -8,6 +8,8 @@
 #include "shell/messages.h"
 #include "shell/platform/platform.h"
 #include "shell/renderer_assets.h"
+#include "shell/scene_layout.h"
+#include "shell/text_overlay.h"
 
 namespace {
 
@@ -18,8 +20,10 @@ struct CreationStep {
     std::string_view failure;
 };
 
+WindowOptions windowOptions;
+
 bool openWindow() {
-    return platform::createWindow(kTitle, kClientWidth, kClientHeight);
+    return platform::createWindow(kTitle, windowOptions.width, windowOptions.height);
 }
 
 // Steps after the window system is up: each failure is undone before its
@@ -43,7 +47,8 @@ void failAfterTeardown(std::string_view caption, std::string_view text) {
 
 }  // namespace
 
-bool createGameWindow(const char* archivePath) {
+bool createGameWindow(const XQArchive* archive, const WindowOptions& window) {
+    windowOptions = window;
     if (!platform::startWindowSystem()) {
         reportProblem(messages::kRegisterFailed);
         return false;
@@ -54,9 +59,13 @@ bool createGameWindow(const char* archivePath) {
             return false;
         }
     }
+    if (window.fullscreen) {
+        platform::setFullscreen(true);
+    }
     platform::showWindow();
-    resizeScene(kClientWidth, kClientHeight);
-    if (archivePath == nullptr || !prepareRenderer(archivePath)) {
+    const platform::PixelSize drawable = platform::drawableSize();
+    resizeScene(drawable.width, drawable.height);
+    if (archive == nullptr || !prepareRenderer(archive)) {
         failAfterTeardown(messages::kCaptionWarning, messages::kRendererFailed);
         return false;
     }
@@ -82,13 +91,16 @@ void destroyGameWindow() {
 }
 
 void resizeScene(int width, int height) {
-    if (height == 0) {
-        height = 1;
-    }
-    glViewport(0, 0, width, height);
+    const SceneLayout layout = layoutScene(width, height);
+    glViewport(layout.x, layout.y, layout.width, layout.height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(45.0, static_cast<double>(width) / static_cast<double>(height), 0.1, 100.0);
+    gluPerspective(45.0, static_cast<double>(kSceneWidth) / static_cast<double>(kSceneHeight), 0.1,
+                   100.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    // A minimised window draws nothing; its text keeps the size it had.
+    if (layout.scale > 0.0) {
+        setTextScale(layout.scale);
+    }
 }

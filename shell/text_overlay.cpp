@@ -2,11 +2,9 @@
 
 #include <GL/gl.h>
 
-#include <string>
-#include <unordered_map>
-
 #include "shell/help_lines.h"
-#include "shell/text_mask.h"
+#include "shell/scene_layout.h"
+#include "shell/text_mask_cache.h"
 
 GLFont glFont;
 platform::FontHandle fontHandle = nullptr;
@@ -15,17 +13,56 @@ namespace {
 
 constexpr int kNormalWeight = 400;
 
-// A line's mask depends only on its text: the help screen draws the same
-// eighteen lines every frame.
-const TextMask& maskOf(std::u16string_view text) {
-    static std::unordered_map<std::u16string, TextMask> masks;
-    const std::u16string key(text);
-    auto found = masks.find(key);
-    if (found == masks.end()) {
-        found = masks.emplace(key, buildTextMask(platform::rasteriseLine(fontHandle, text))).first;
-    }
-    return found->second;
+// Every character the game draws is in the help lines, the sound-off
+// notice's too.
+const std::u16string& drawnCharacters() {
+    static const std::u16string characters = [] {
+        std::u16string text;
+        for (const HelpLine& line : kHelpLines) {
+            text += line.text;
+        }
+        return text;
+    }();
+    return characters;
 }
+
+platform::FontHandle createFontOfHeight(int height) {
+    return platform::createFont({height, glFont.width, kNormalWeight, glFont.italic,
+                                 glFont.underline, glFont.strikeOut, glFont.faceName,
+                                 drawnCharacters()});
+}
+
+// The font of the scene's current scale when that is not the game's own
+// size, made from the same parameters; replaced when the scale changes.
+class ScaledFont {
+  public:
+    ~ScaledFont() { platform::deleteFont(font_); }
+
+    platform::FontHandle ofHeight(int height) {
+        if (height != height_) {
+            platform::deleteFont(font_);
+            font_ = createFontOfHeight(height);
+            height_ = height;
+        }
+        return font_;
+    }
+
+  private:
+    int height_ = 0;
+    platform::FontHandle font_ = nullptr;
+};
+
+ScaledFont scaledFont;
+
+int drawnFontHeight = glFont.height;
+
+platform::FontHandle fontOfHeight(int height) {
+    return height == glFont.height ? fontHandle : scaledFont.ofHeight(height);
+}
+
+TextMaskCache masks([](int height, std::u16string_view text) {
+    return platform::rasteriseLine(fontOfHeight(height), text);
+});
 
 }  // namespace
 
@@ -35,18 +72,11 @@ GLFont::~GLFont() {
 }
 
 void createTextFont() {
-    // Every character the game draws is in the help lines, the sound-off
-    // notice's too.
-    static const std::u16string characters = [] {
-        std::u16string text;
-        for (const HelpLine& line : kHelpLines) {
-            text += line.text;
-        }
-        return text;
-    }();
-    fontHandle =
-        platform::createFont({glFont.height, glFont.width, kNormalWeight, glFont.italic,
-                              glFont.underline, glFont.strikeOut, glFont.faceName, characters});
+    fontHandle = createFontOfHeight(glFont.height);
+}
+
+void setTextScale(double scale) {
+    drawnFontHeight = scaledFontHeight(glFont.height, scale);
 }
 
 void drawText(const char16_t* text, std::int32_t count, float x, float y, float r, float g,
@@ -63,7 +93,8 @@ void drawText(const char16_t* text, std::int32_t count, float x, float y, float 
     glDisable(GL_DEPTH_TEST);
 
     const TextMask& mask =
-        maskOf(std::u16string_view(text, count > 0 ? static_cast<std::size_t>(count) : 0));
+        masks.maskOf(drawnFontHeight,
+                     std::u16string_view(text, count > 0 ? static_cast<std::size_t>(count) : 0));
     glColor3f(r, g, b);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glRasterPos2f(x, y);

@@ -1,5 +1,6 @@
 // Lines of text drawn as OpenGL bitmaps in the game's one font: pixel-exact
-// at the font's size, in any colour, over whatever the frame holds.
+// at the font's size scaled with the scene, in any colour, over whatever the
+// frame holds.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,10 @@ extern platform::FontHandle fontHandle;
 
 // Makes fontHandle from glFont; called once, first thing at start-up.
 void createTextFont();
+
+// Text is drawn at glFont's size times the scale of the scene (1 at 800 x
+// 600): each line is rasterised again at the new size, so it stays sharp.
+void setTextScale(double scale);
 
 // Draws the first `count` UTF-16 units of `text` with the line's lower left
 // corner at (x, y) on the plane 10 units in front of the eye, in (r, g, b).

@@ -50,6 +50,9 @@ void windowProc(const platform::Event& event) {
         case EventType::Close:
             requestQuit();
             break;
+        case EventType::ToggleFullscreen:
+            platform::setFullscreen(!platform::isFullscreen());
+            break;
         case EventType::KeyDown:
             onKeyDown(event.virtualKey);
             break;

@@ -4,7 +4,8 @@
 
 #include "shell/platform/platform.h"
 
-// Hands one event to its handler: size, focus, close and keys.
+// Hands one event to its handler: size, focus, close, keys and the
+// fullscreen toggle.
 void windowProc(const platform::Event& event);
 
 // Takes events and draws the frames the window needs until quitRequested

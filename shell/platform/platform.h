@@ -33,8 +33,10 @@ bool connectDisplay(std::string& problem);
 // Makes windows possible at all (the class); stopWindowSystem also lets go
 // of the display.
 bool startWindowSystem();
-// Creates the hidden, fixed-size window at the screen's top left, with the
-// given client size in pixels and a UTF-8 title.
+// Creates the hidden window centred on the screen, with a UTF-8 title and
+// the given client size in the desktop's units: pixels, scaled by the
+// monitor's DPI where the system scales windows. It may be resized and
+// maximised.
 bool createWindow(std::string_view title, int clientWidth, int clientHeight);
 // Takes the window's drawing surface, held for the window's life.
 bool acquireDrawingSurface();
@@ -48,6 +50,19 @@ void showWindow();
 // Presents the back buffer.
 void swapBuffers();
 
+// Switches between the window and desktop fullscreen: the window covers the
+// whole of its monitor without a frame, at the desktop's resolution.
+void setFullscreen(bool fullscreen);
+bool isFullscreen();
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+// The size in pixels of what OpenGL draws into, which on a high-DPI screen
+// may be larger than the window's size in the desktop's units.
+PixelSize drawableSize();
+
 // Teardown, in this order; each answers false when its step failed. Steps
 // with nothing to release answer true.
 bool releaseGlContext();  // make no context current
@@ -58,9 +73,9 @@ bool stopWindowSystem();
 
 // ---- Events -----------------------------------------------------------------
 
-// Hidden: the window was minimised or hidden. Exposed: the window is on
-// screen and what it showed must be drawn again (shown, restored or
-// uncovered).
+// ToggleFullscreen: F11 or Alt+Enter, which never come as keys. Hidden:
+// the window was minimised or hidden. Exposed: the window is on screen and
+// what it showed must be drawn again (shown, restored or uncovered).
 enum class EventType {
     Size,
     FocusGained,
@@ -71,6 +86,7 @@ enum class EventType {
     Quit,
     PadDown,
     PadUp,
+    ToggleFullscreen,
     Hidden,
     Exposed
 };
@@ -83,14 +99,15 @@ inline constexpr int kPadControlCount = 8;
 
 struct Event {
     EventType type = EventType::Quit;
-    int width = 0;  // Size: the new client size
+    int width = 0;  // Size: the new drawable size in pixels
     int height = 0;
     int virtualKey = 0;                        // KeyDown, KeyUp: the key's virtual-key code
     PadControl padControl = PadControl::Left;  // PadDown, PadUp: the control
 };
 
 // Takes one waiting event without waiting. System keys (with Alt held, F10)
-// and keys with no virtual-key code never come out of here.
+// and keys with no virtual-key code never come out of here; F11 and
+// Alt+Enter come as ToggleFullscreen, once a press.
 bool pollEvent(Event& event);
 
 // Waits until an event is waiting or the deadline of nowMicroseconds() has

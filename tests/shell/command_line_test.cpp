@@ -29,6 +29,7 @@ struct Accepted {
     std::vector<const char*> arguments;
     Action action;
     std::optional<std::string> dataPath;
+    WindowOptions window = {};
 };
 
 void PrintTo(const Accepted& accepted, std::ostream* out) {
@@ -41,6 +42,7 @@ TEST_P(AcceptedCommandLines, AskForTheirAction) {
     const CommandLine line = parse(GetParam().arguments);
     EXPECT_EQ(line.action, GetParam().action);
     EXPECT_EQ(line.options.dataPath, GetParam().dataPath);
+    EXPECT_EQ(line.options.window, GetParam().window);
     EXPECT_EQ(line.error, "");
 }
 
@@ -53,7 +55,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted{{"--data=my.xq"}, Action::Play, "my.xq"},
                     Accepted{{"--data", "--help"}, Action::Play, "--help"},
                     Accepted{{"--data", "a.xq", "--data", "b.xq"}, Action::Play, "b.xq"},
-                    Accepted{{"--"}, Action::Play, std::nullopt}));
+                    Accepted{{"--"}, Action::Play, std::nullopt},
+                    Accepted{{"--fullscreen"}, Action::Play, std::nullopt, {800, 600, true}},
+                    Accepted{{"--window", "1280x960"}, Action::Play, std::nullopt, {1280, 960}},
+                    Accepted{{"--window=1x32767", "--fullscreen"},
+                             Action::Play,
+                             std::nullopt,
+                             {1, 32767, true}},
+                    Accepted{{"--window", "640x480", "--window", "1024x768"},
+                             Action::Play,
+                             std::nullopt,
+                             {1024, 768}}));
 
 struct Refused {
     std::vector<const char*> arguments;
@@ -79,15 +91,32 @@ INSTANTIATE_TEST_SUITE_P(Forms, RefusedCommandLines,
                                          Refused{{"data.xq"}, "unexpected argument 'data.xq'"},
                                          Refused{{"-h"}, "unexpected argument '-h'"},
                                          Refused{{"--", "--help"}, "unexpected argument '--help'"},
-                                         Refused{{"--version", "--fly"},
-                                                 "unknown option '--fly'"}));
+                                         Refused{{"--version", "--fly"}, "unknown option '--fly'"},
+                                         Refused{{"--fullscreen=yes"},
+                                                 "option '--fullscreen' takes no value"},
+                                         Refused{{"--window"}, "option '--window' needs a value"}));
+
+class RefusedWindowSizes : public testing::TestWithParam<const char*> {};
+
+TEST_P(RefusedWindowSizes, NameTheFormTheyLack) {
+    const CommandLine line = parse({"--window", GetParam()});
+    EXPECT_EQ(line.action, Action::Refuse);
+    EXPECT_EQ(line.error,
+              std::string("option '--window' takes WIDTHxHEIGHT, not '") + GetParam() + "'");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, RefusedWindowSizes,
+                         testing::Values("", "800", "800x", "x600", "800x600x2", "0x600", "800x0",
+                                         "-800x600", "+800x600", "800X600", "800 x600", "32768x600",
+                                         "800x99999999999", "1e3x600"));
 
 TEST(CommandLineTexts, TheVersionLineCarriesTheProjectVersion) {
     EXPECT_EQ(versionText(), std::string("calvex ") + CALVEX_VERSION + "\n");
 }
 
 TEST(CommandLineTexts, TheUsageNamesEveryOption) {
-    for (const char* option : {"--data PATH", "--help", "--version"}) {
+    for (const char* option :
+         {"--data PATH", "--fullscreen", "--window WIDTHxHEIGHT", "--help", "--version"}) {
         EXPECT_NE(usageText().find(option), std::string::npos) << option;
     }
 }

@@ -11,6 +11,7 @@
 #include "game/piece_catalogue.h"
 #include "game/virtual_keys.h"
 #include "gl_test_window.h"
+#include "shell/game_window.h"
 #include "shell/renderer_assets.h"
 #include "shell/scene.h"
 
@@ -185,6 +186,43 @@ TEST_F(SceneGeometry, ThePanelAndTheHelpScreenReplaceTheBoard) {
     EXPECT_FALSE(drawsAt(corners, frontFaceOf(-2, 0.9, -7)));
     EXPECT_FALSE(drawsAt(corners, leftLabel));
 }
+
+struct ScaledDrawable {
+    int width;
+    int height;
+    double x0;  // where the 4:3 area starts
+    double scale;
+};
+
+class ScaledGeometry : public SceneGeometry, public testing::WithParamInterface<ScaledDrawable> {
+  protected:
+    void TearDown() override { resizeScene(800, 600); }
+};
+
+// Every corner of the board scene with the menu, drawn for a larger
+// drawable, lands where the 800 x 600 corner lands scaled into the 4:3 area.
+TEST_P(ScaledGeometry, EveryProbeOfTheLayoutLandsAtItsScaledCoordinates) {
+    GameState state = emptyState();
+    state.menuVisible = true;
+    state.menuBlink = {true, true, true, true};
+    state.board[cellIndex(3, 7)] = 2;
+    state.previewCells[frameIndex(1, 2)] = 5;
+    state.levelLamps[2] = true;
+    const std::vector<Point> unscaled = polygonCorners(state);
+    const ScaledDrawable& drawable = GetParam();
+    resizeScene(drawable.width, drawable.height);
+    const std::vector<Point> scaled = polygonCorners(state);
+    ASSERT_EQ(scaled.size(), unscaled.size());
+    ASSERT_GT(unscaled.size(), 100u);
+    for (std::size_t i = 0; i < scaled.size(); ++i) {
+        EXPECT_NEAR(scaled[i].x, drawable.x0 + drawable.scale * unscaled[i].x, 0.01) << i;
+        EXPECT_NEAR(scaled[i].y, drawable.scale * unscaled[i].y, 0.01) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawables, ScaledGeometry,
+                         testing::Values(ScaledDrawable{1600, 1200, 0, 2.0},
+                                         ScaledDrawable{1920, 1080, 240, 1.8}));
 
 }  // namespace
 

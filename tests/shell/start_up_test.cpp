@@ -63,7 +63,9 @@ class OnFakePort : public InScratchDir {
 
     // The built archive as an option, or a path where nothing is.
     static CalvexOptions withArchive(bool present) {
-        return {present ? std::string(CALVEX_DATA_ARCHIVE) : std::string("absent/data.xq")};
+        CalvexOptions options;
+        options.dataPath = present ? CALVEX_DATA_ARCHIVE : "absent/data.xq";
+        return options;
     }
 };
 
@@ -169,6 +171,8 @@ TEST_P(Quits, TearEverythingDownOnceAndEndWithStatusZero) {
     EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
     EXPECT_EQ(fake_platform::log(), concat(kStartUp, kTeardown));
     EXPECT_GE(fake_platform::framesPresented(), 1);
+    EXPECT_EQ(fake_platform::createdWindowSize().width, 800);
+    EXPECT_EQ(fake_platform::createdWindowSize().height, 600);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWay, Quits,
@@ -214,6 +218,21 @@ INSTANTIATE_TEST_SUITE_P(
         TeardownFailure{"WindowDestruction", Step::DestroyWindow, messages::kDestroyWindowFailed},
         TeardownFailure{"Unregistration", Step::StopWindowSystem, messages::kUnregisterFailed}),
     [](const testing::TestParamInfo<TeardownFailure>& info) { return info.param.name; });
+
+// --window and --fullscreen: the window is made at that size and goes
+// fullscreen before it is shown; F11 and Alt+Enter come as toggles.
+TEST_F(OnFakePort, TheWindowOpensAtTheSizeAskedForAndTogglesFullscreen) {
+    CalvexOptions options = withArchive(true);
+    options.window = {1024, 768, true};
+    fake_platform::queueEvents(
+        {Event{EventType::ToggleFullscreen}, Event{EventType::ToggleFullscreen}, closeEvent()});
+    EXPECT_EQ(runCalvex(options), kExitQuit);
+    Log expected = concat(kStartUp, {"setFullscreen off", "setFullscreen on"});
+    expected.insert(std::find(expected.begin(), expected.end(), "showWindow"), "setFullscreen on");
+    EXPECT_EQ(fake_platform::log(), concat(expected, kTeardown));
+    EXPECT_EQ(fake_platform::createdWindowSize().width, 1024);
+    EXPECT_EQ(fake_platform::createdWindowSize().height, 768);
+}
 
 // Without --data the archive beside the program is found when the working
 // directory has none.

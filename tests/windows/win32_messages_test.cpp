@@ -22,6 +22,28 @@ TEST(Win32Messages, KeysCarryTheirVirtualKeyCode) {
     }
 }
 
+// F11, and Enter with Alt held, toggle fullscreen once a press; their
+// repeats (bit 30 of lParam) and releases are nothing at all.
+TEST(Win32Messages, F11AndAltEnterAreTheFullscreenToggleAndNoKeys) {
+    constexpr LPARAM kRepeat = LPARAM{1} << 30;
+    struct Case {
+        UINT message;
+        WPARAM key;
+        LPARAM lParam;
+        bool toggles;
+    };
+    for (const Case c :
+         {Case{WM_KEYDOWN, VK_F11, 0, true}, Case{WM_KEYDOWN, VK_F11, kRepeat, false},
+          Case{WM_KEYUP, VK_F11, 0, false}, Case{WM_SYSKEYDOWN, VK_RETURN, 0, true},
+          Case{WM_SYSKEYDOWN, VK_RETURN, kRepeat, false}, Case{WM_SYSKEYUP, VK_RETURN, 0, false}}) {
+        const auto event = win32::eventOfMessage(c.message, c.key, c.lParam);
+        EXPECT_EQ(event.has_value(), c.toggles) << c.message << " " << c.key << " " << c.lParam;
+        if (event.has_value()) {
+            EXPECT_EQ(event->type, EventType::ToggleFullscreen);
+        }
+    }
+}
+
 TEST(Win32Messages, SizeIsTheTwoUnsignedHalvesOfLParam) {
     const auto size = win32::eventOfMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(800, 600));
     ASSERT_TRUE(size.has_value());

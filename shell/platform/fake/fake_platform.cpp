@@ -25,6 +25,8 @@ struct FakeState {
     bool waited = false;
     int framesWithoutWait = 0;
     std::function<void()> whileWaiting = [] {};
+    platform::PixelSize windowSize;
+    bool fullscreen = false;
 };
 
 FakeState& state() {
@@ -134,6 +136,10 @@ int wakeUps() {
     return wakeUpCount;
 }
 
+platform::PixelSize createdWindowSize() {
+    return state().windowSize;
+}
+
 }  // namespace fake_platform
 
 namespace platform {
@@ -157,7 +163,8 @@ bool startWindowSystem() {
     return acquire(Step::StartWindowSystem);
 }
 
-bool createWindow(std::string_view, int, int) {
+bool createWindow(std::string_view, int clientWidth, int clientHeight) {
+    state().windowSize = {clientWidth, clientHeight};
     return acquire(Step::CreateWindow);
 }
 
@@ -188,6 +195,19 @@ void showWindow() {
 void swapBuffers() {
     ++state().frames;
     ++state().framesWithoutWait;
+}
+
+void setFullscreen(bool fullscreen) {
+    state().fullscreen = fullscreen;
+    state().log.emplace_back(fullscreen ? "setFullscreen on" : "setFullscreen off");
+}
+
+bool isFullscreen() {
+    return state().fullscreen;
+}
+
+PixelSize drawableSize() {
+    return state().windowSize;
 }
 
 bool releaseGlContext() {

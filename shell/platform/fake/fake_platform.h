@@ -58,11 +58,14 @@ void setProgramFolder(const std::string& folder);
 // In call order: each step that acquired or released something (a release
 // with nothing held is not logged; a second release of the same thing is
 // logged as "released twice: STEP"), "stopWindowSystem" on every call,
-// "showWindow", "openSoundPlayer", "closeSoundPlayer", and each box as
-// "box CAPTION: TEXT".
+// "showWindow", "setFullscreen on" and "setFullscreen off",
+// "openSoundPlayer", "closeSoundPlayer", and each box as "box CAPTION: TEXT".
 const std::vector<std::string>& log();
 
 // How many frames were presented.
 int framesPresented();
+
+// The client size the last createWindow asked for; the drawable has it.
+platform::PixelSize createdWindowSize();
 
 }  // namespace fake_platform

@@ -10,11 +10,19 @@
 
 namespace {
 
+// The window's new size in the drawable's pixels: the event's own size is
+// in the desktop's units.
+platform::Event sizeEvent(Uint32 windowId) {
+    platform::Event size{platform::EventType::Size};
+    SDL_GL_GetDrawableSize(SDL_GetWindowFromID(windowId), &size.width, &size.height);
+    return size;
+}
+
 std::optional<platform::Event> windowEvent(const SDL_WindowEvent& window) {
     using platform::EventType;
     switch (window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            return platform::Event{EventType::Size, window.data1, window.data2, 0};
+            return sizeEvent(window.windowID);
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             return platform::Event{EventType::FocusGained};
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -34,6 +42,12 @@ std::optional<platform::Event> windowEvent(const SDL_WindowEvent& window) {
 }
 
 std::optional<platform::Event> keyEvent(const SDL_KeyboardEvent& key, platform::EventType type) {
+    if (sdl2::isFullscreenToggle(key.keysym.sym, key.keysym.mod)) {
+        if (type == platform::EventType::KeyDown && key.repeat == 0) {
+            return platform::Event{platform::EventType::ToggleFullscreen};
+        }
+        return std::nullopt;
+    }
     if (sdl2::isSystemKey(key.keysym.sym, key.keysym.mod)) {
         return std::nullopt;
     }

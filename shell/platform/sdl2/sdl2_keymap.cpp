@@ -41,6 +41,11 @@ std::optional<int> virtualKeyOf(SDL_Keycode key) {
     return std::nullopt;
 }
 
+bool isFullscreenToggle(SDL_Keycode key, Uint16 modifiers) {
+    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    return key == SDLK_F11 || (enter && (modifiers & KMOD_ALT) != 0);
+}
+
 bool isSystemKey(SDL_Keycode key, Uint16 modifiers) {
     return (modifiers & KMOD_ALT) != 0 || key == SDLK_LALT || key == SDLK_RALT || key == SDLK_F10;
 }

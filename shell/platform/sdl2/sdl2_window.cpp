@@ -1,6 +1,7 @@
 // The SDL2 port's window and OpenGL context. SDL has no window class and no
 // separate drawing surface: connecting the display initialises SDL's video,
-// and the class and surface steps have nothing to do.
+// and the class and surface steps have nothing to do. Fullscreen is SDL's
+// desktop fullscreen, which keeps the display's mode.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -97,8 +98,12 @@ bool startWindowSystem() {
 bool createWindow(std::string_view title, int clientWidth, int clientHeight) {
     askForFixedFunctionContext();
     const std::string titleText(title);
-    window = SDL_CreateWindow(titleText.c_str(), 0, 0, clientWidth, clientHeight,
-                              SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    // High DPI: where the system scales, the drawable has more pixels than
+    // the window has units, and the scene is drawn at the drawable's size.
+    window = SDL_CreateWindow(
+        titleText.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth,
+        clientHeight,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     return window != nullptr;
 }
 
@@ -133,6 +138,20 @@ void showWindow() {
 
 void swapBuffers() {
     SDL_GL_SwapWindow(window);
+}
+
+void setFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool isFullscreen() {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+PixelSize drawableSize() {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+    return size;
 }
 
 bool releaseGlContext() {

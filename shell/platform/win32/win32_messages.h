@@ -13,6 +13,7 @@ namespace win32 {
 // the window leaves to the default handling: system keys (with Alt held,
 // F10), characters and everything else. Minimising comes as Hidden; paint
 // is the window procedure's own.
+// F11 and Alt+Enter are the fullscreen toggle and never keys.
 std::optional<platform::Event> eventOfMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace win32

@@ -27,6 +27,21 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         pendingEvents.push_back(platform::Event{platform::EventType::Exposed});
         return 0;
     }
+    // On a monitor of another DPI the window takes the size the system
+    // suggests, which keeps its size on screen; fullscreen keeps its own.
+    if (message == WM_DPICHANGED) {
+        if ((::GetWindowLongPtrW(window, GWL_STYLE) & WS_POPUP) == 0) {
+            const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+            ::SetWindowPos(window, nullptr, suggested.left, suggested.top,
+                           suggested.right - suggested.left, suggested.bottom - suggested.top,
+                           SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        return 0;
+    }
+    // The character of Alt+Enter, the fullscreen toggle: no menu, no beep.
+    if (message == WM_SYSCHAR && wParam == VK_RETURN) {
+        return 0;
+    }
     if (const std::optional<platform::Event> event = eventOfMessage(message, wParam, lParam)) {
         pendingEvents.push_back(*event);
         return 0;

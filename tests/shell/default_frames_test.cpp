@@ -1,0 +1,175 @@
+// The frames of the game's own 800 x 600 window stay byte for byte what
+// they were before the window could scale: each frame's back buffer is
+// checksummed and compared with data/default_frame_checksums.txt, which
+// this same program printed (run with --print) when built from the sources
+// of before that change. The frames are those of the menu, play, help and
+// picture-panel screens, with and without the sound-off notice, drawn with
+// the display lists but no pictures, so that the checksums follow the
+// drawing code and the font and not the generated art.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+#include "game/piece_catalogue.h"
+#include "game/virtual_keys.h"
+#include "gl_test_window.h"
+#include "shell/renderer_assets.h"
+#include "shell/scene.h"
+#include "shell/text_overlay.h"
+
+namespace {
+
+struct NamedState {
+    const char* name;
+    GameState state;
+};
+
+GameState playState() {
+    GameState state{};
+    state.soundOn = true;
+    state.stackVisible = true;
+    for (int row = 0; row <= 21; ++row) {
+        state.board[cellIndex(0, row)] = kWallTile;
+        state.board[cellIndex(11, row)] = kWallTile;
+    }
+    for (int column = 1; column <= 10; ++column) {
+        state.board[cellIndex(column, 21)] = kWallTile;
+        for (int row = 15; row <= 20; ++row) {
+            if ((column * 7 + row * 3) % 5 != 0) {
+                state.board[cellIndex(column, row)] = static_cast<TileId>(2 + (column + row) % 7);
+            }
+        }
+    }
+    state.previewCells[frameIndex(1, 1)] = 4;
+    state.previewCells[frameIndex(1, 2)] = 4;
+    state.previewCells[frameIndex(2, 2)] = 4;
+    state.levelLamps = {true, true, true, false, false, false, false};
+    state.currentShape = 2;
+    state.pieceColumn = 4;
+    state.pieceRow = 3;
+    return state;
+}
+
+std::vector<NamedState> defaultScreens() {
+    std::vector<NamedState> screens;
+    GameState menu = playState();
+    menu.menuVisible = true;
+    menu.menuBlink = {true, false, true, true};
+    menu.sceneSpin = 37.5f;
+    screens.push_back({"menu", menu});
+    GameState challenge = playState();
+    challenge.challengeMode = true;
+    challenge.unfocused = true;
+    challenge.sceneSpin = 200.0f;
+    screens.push_back({"challenge-unfocused", challenge});
+    screens.push_back({"play", playState()});
+    GameState help = playState();
+    help.helpVisible = true;
+    help.helpColour = {0.9f, 0.4f, 0.2f};
+    help.helpAngles = {30.0f, 45.0f, 10.0f};
+    help.helpShape = 5;
+    screens.push_back({"help", help});
+    GameState panel = playState();
+    panel.keyState[vk::KeyQ] = true;
+    panel.keyState[vk::KeyX] = true;
+    screens.push_back({"panel", panel});
+    for (const char* name : {"menu", "help", "panel"}) {
+        for (const NamedState& screen : std::vector<NamedState>(screens)) {
+            if (std::strcmp(screen.name, name) == 0) {
+                GameState silent = screen.state;
+                silent.soundOn = false;
+                screens.push_back({name, silent});
+            }
+        }
+    }
+    return screens;
+}
+
+std::string nameOf(const NamedState& screen) {
+    return std::string(screen.name) + (screen.state.soundOn ? "" : "-sound-off");
+}
+
+// FNV-1a over the frame's RGB bytes, bottom row first, in hexadecimal.
+std::string frameChecksum(const GameState& state) {
+    drawFrameOf(state);
+    glFinish();
+    std::vector<std::uint8_t> pixels(800 * 600 * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const std::uint8_t byte : pixels) {
+        hash = (hash ^ byte) * 1099511628211ULL;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+// The game's drawing state as prepareRenderer leaves it, without pictures.
+void prepareUntexturedRenderer() {
+    createTextFont();
+    buildDisplayLists();
+    glEnable(GL_TEXTURE_2D);
+    glShadeModel(GL_SMOOTH);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+}
+
+// The stored "NAME CHECKSUM" lines; lines starting with # are notes.
+std::map<std::string, std::string> storedChecksums() {
+    std::map<std::string, std::string> checksums;
+    std::ifstream file(CALVEX_DEFAULT_FRAME_CHECKSUMS);
+    std::string line;
+    while (std::getline(file, line)) {
+        std::istringstream fields(line);
+        std::string name;
+        std::string checksum;
+        if (!line.starts_with('#') && fields >> name >> checksum) {
+            checksums[name] = checksum;
+        }
+    }
+    return checksums;
+}
+
+TEST(DefaultFrames, AreByteIdenticalToTheFramesOfBeforeTheWindowCouldScale) {
+    prepareUntexturedRenderer();
+    const std::map<std::string, std::string> stored = storedChecksums();
+    const std::vector<NamedState> screens = defaultScreens();
+    ASSERT_EQ(stored.size(), screens.size()) << CALVEX_DEFAULT_FRAME_CHECKSUMS;
+    for (const NamedState& screen : screens) {
+        const auto found = stored.find(nameOf(screen));
+        ASSERT_NE(found, stored.end()) << nameOf(screen);
+        EXPECT_EQ(frameChecksum(screen.state), found->second) << nameOf(screen);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--print") == 0) {
+        GlTestWindow window;
+        window.SetUp();
+        prepareUntexturedRenderer();
+        for (const NamedState& screen : defaultScreens()) {
+            std::printf("%s %s\n", nameOf(screen).c_str(), frameChecksum(screen.state).c_str());
+        }
+        window.TearDown();
+        return 0;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new GlTestWindow);
+    return RUN_ALL_TESTS();
+}

@@ -35,11 +35,34 @@ report() {
     [ "$failures" -eq 0 ]
 }
 
+# display_taken NUMBER: whether an X server has, or had, that display: its
+# lock file, or its socket in the abstract namespace, which clients try
+# first and which outlives a lock file that something else removed.
+display_taken() {
+    [ -e "/tmp/.X$1-lock" ] || grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix
+}
+
+xvfb_running() { kill -0 "$xvfb_pid" 2>/dev/null; }
+display_answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
+# Our Xvfb answers, or it has given up (its display was taken after all).
+display_settled() { ! xvfb_running || display_answers; }
+
+# start_display: an Xvfb of our own on a display number no other server
+# holds (away from the numbers xvfb-run -a counts up from), up and
+# answering before it returns.
 start_display() {
-    exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-    xvfb_pid=$!
-    read -r -t 10 number <&3 || { echo "Xvfb did not start"; exit 1; }
-    export DISPLAY=":$number"
+    local number
+    for _ in $(seq 20); do
+        number=$((200 + RANDOM % 700))
+        display_taken "$number" && continue
+        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
+        xvfb_pid=$!
+        export DISPLAY=":$number"
+        wait_until display_settled && xvfb_running && return 0
+        kill "$xvfb_pid" 2>/dev/null
+    done
+    echo "Xvfb did not start"
+    exit 1
 }
 
 # wait_until COMMAND...: runs the command every tenth of a second until it

@@ -47,8 +47,11 @@ int runCalvex(const CalvexOptions& options) {
     createTextFont();
     initGameState();
     newGame();
-    const DataSearch archive = findDataArchive(options);
-    if (!createGameWindow(archive.archive.get(), options.window)) {
+    DataSearch archive = findDataArchive(options);
+    const bool windowReady = createGameWindow(archive.archive.get(), options.window);
+    // The renderer has copied out every entry it keeps.
+    archive.archive.reset();
+    if (!windowReady) {
         return kExitStartFailed;
     }
     connectGameEffects();

@@ -9,9 +9,10 @@ namespace {
 
 // Every name libtessork.so exports, and nothing else.
 const std::set<std::string> kExpectedExports{
-    "BMP24bitXQ",  "Free24BMP", "FreeXQ", "JPEG24bitCappedXQ", "JPEG24bitXQ", "MDFile",  "MDFileH",
-    "PackMOXI",    "PackXQ",    "ReadXQ", "Tessork",           "nTessork",    "CloseXQ", "OpenXQ",
-    "ReadXQEntry",
+    "BMP24bitXQ",  "Free24BMP", "FreeXQ",      "JPEG24bitCappedXQ",
+    "JPEG24bitXQ", "MDFile",    "MDFileH",     "PackMOXI",
+    "PackXQ",      "ReadXQ",    "Tessork",     "nTessork",
+    "CloseXQ",     "OpenXQ",    "ReadXQEntry", "PackFilesXQ",
 };
 
 // The defined dynamic symbols of the library, read with nm.

@@ -119,6 +119,19 @@ program=$calvex
 starts_and_exits "$(fresh_dir named)" --data "$data"
 check "--data names the archive outright" $?
 
+# --window opens the window at another size; --fullscreen starts the game
+# (Xvfb has no window manager to make it fullscreen).
+dir=$(fresh_dir sized "$data")
+start_game "$dir" --window 640x480
+window=$(wait_window '^Blokrin$')
+window_size() { xdotool getwindowgeometry "$window" 2>/dev/null | grep -o '[0-9]*x[0-9]*$'; }
+wait_until [ "$(window_size)" = 640x480 ]
+check "--window 640x480 opens a window of 640 x 480 pixels" $?
+"$close_tool" "$window"
+wait_exit
+starts_and_exits "$(fresh_dir fullscreen)" --data "$data" --fullscreen
+check "--fullscreen starts the game" $?
+
 # A missing and a damaged archive: the box, one line naming every path tried
 # and why it failed, and status 1. The program runs from the moved prefix,
 # whose own folders have no data.xq, so every path tried is known.

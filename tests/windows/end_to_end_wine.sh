@@ -121,6 +121,34 @@ wait_exit
 [ "$status" -eq 0 ]
 check "Alt+F4 closes the window with status 0 (got $status)" $?
 
+# window_fits MIN_WIDTH MAX_WIDTH MIN_HEIGHT MAX_HEIGHT: whether the game
+# window's X window, its frame included, has a size within those bounds.
+window_fits() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)"
+    [ "${WIDTH:-0}" -ge "$1" ] && [ "$WIDTH" -le "$2" ] && [ "$HEIGHT" -ge "$3" ] &&
+        [ "$HEIGHT" -le "$4" ]
+}
+
+# High DPI: at 108 DPI (112.5 %, so that the window fits the screen) the
+# client area is 900 x 675 in a frame drawn for that DPI; F11 covers the
+# screen without a frame, Alt+Enter brings the window back.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 108 /f >/dev/null 2>&1
+dir=$(fresh_dir high-dpi "$package/data.xq")
+start_game "$dir"
+window=$(wait_window '^Blokrin$')
+wait_until window_fits 900 930 675 725
+check "at 108 DPI the window opens with 900 x 675 client pixels" $?
+keys F11
+wait_until window_fits 1024 1024 768 768
+check "F11 makes the window cover the screen" $?
+keys alt+Return
+wait_until window_fits 900 930 675 725
+check "Alt+Enter gives the window its frame and size back" $?
+keys alt+F4
+wait_exit
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+
 # Started from another folder (a shortcut's "Start in"), the game finds
 # data.xq beside Calvex.exe, or where --data names it.
 beside=$(fresh_dir beside-program "$package/data.xq")

@@ -54,6 +54,9 @@ set(CALVEX_LINUX_ONLY_SOURCES
     tool_test.cpp
     # Runs the data generator (see datagen_tests).
     datagen_run_test.cpp
+    # The SDL2 port's event pump fed key events; the win32 port's messages
+    # are win32_messages_test's.
+    sdl2_fullscreen_keys_test.cpp
     # The SDL2 port's sample conversion, which the win32 port leaves to
     # PlaySoundW.
     wave_samples_test.cpp

@@ -49,13 +49,16 @@ display_settled() { ! xvfb_running || display_answers; }
 
 # start_display: an Xvfb of our own on a display number no other server
 # holds (away from the numbers xvfb-run -a counts up from), up and
-# answering before it returns.
+# answering before it returns. The server does not reset when its last
+# client leaves: a reset drops connections still being set up, so a game
+# that connects as the one before it has gone (SDL opens a probe connection
+# and closes it before its own) could find no display.
 start_display() {
     local number
     for _ in $(seq 20); do
         number=$((200 + RANDOM % 700))
         display_taken "$number" && continue
-        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
+        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null &
         xvfb_pid=$!
         export DISPLAY=":$number"
         wait_until display_settled && xvfb_running && return 0

@@ -1,5 +1,6 @@
 // Archives read on many threads at once: a genuine and a tampered archive
-// side by side, and an archive rewritten in place while it is read.
+// side by side, an archive rewritten in place while it is read, and one
+// repacked over and over beside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,64 +86,120 @@ struct Version {
     Bytes body;
 };
 
+// Packs the two versions over the archive in turn until stopped, each pack
+// a new file renamed over the old one. The packer reads the entries from
+// files of their names, which this thread alone writes.
+void repackInTurn(const char* path, const Version (&versions)[2], const std::atomic<bool>& stop) {
+    for (int round = 0; !stop; ++round) {
+        const Version& version = versions[round % 2];
+        writeFile("head", version.head);
+        writeFile("body", version.body);
+        ASSERT_EQ(PackFilesXQ(path, "head|body", 2), TESSORK_PACK_DONE);
+    }
+}
+
+// What the readers of one archive found, and among that what is not
+// entries of one version.
+struct Tally {
+    std::atomic<int> found{0};
+    std::atomic<int> unverified{0};
+};
+
 // One pass of a reader: reads both entries through a fresh handle, or the
-// body alone through ReadXQ. Counts what it found, and among that what is
-// not entries of one version.
-void readOnce(bool byHandle, const Version (&versions)[2], std::atomic<int>& found,
-              std::atomic<int>& unverified) {
+// body alone through ReadXQ.
+void readOnce(const char* path, bool byHandle, const Version (&versions)[2], Tally& tally) {
     if (byHandle) {
-        const ArchiveHandle archive = openArchive("rewritten.xq");
+        const ArchiveHandle archive = openArchive(path);
         if (archive == nullptr) {
             return;
         }
         const Bytes head = readEntry(archive.get(), "head").bytes;
         const Bytes body = readEntry(archive.get(), "body").bytes;
-        ++found;
+        ++tally.found;
         const bool ofOneVersion = std::any_of(
             std::begin(versions), std::end(versions),
             [&](const Version& version) { return head == version.head && body == version.body; });
-        unverified += ofOneVersion ? 0 : 1;
+        tally.unverified += ofOneVersion ? 0 : 1;
         return;
     }
-    const ReadResult body = readEntry("rewritten.xq", "body");
+    const ReadResult body = readEntry(path, "body");
     if (body.result == TESSORK_XQ_FOUND) {
-        ++found;
-        unverified += body.bytes == versions[0].body || body.bytes == versions[1].body ? 0 : 1;
+        ++tally.found;
+        tally.unverified +=
+            body.bytes == versions[0].body || body.bytes == versions[1].body ? 0 : 1;
+    }
+}
+
+// Two versions of one layout: entries of the same names and sizes.
+const Version kVersions[2] = {{patternedBytes(1000, 2), patternedBytes(150000, 3)},
+                              {patternedBytes(1000, 4), patternedBytes(150000, 5)}};
+
+// The archive of each version.
+std::vector<Bytes> archivesOfVersions() {
+    std::vector<Bytes> archives;
+    for (const Version& version : kVersions) {
+        packArchive({{"head", version.head}, {"body", version.body}}, "version.xq");
+        archives.push_back(*readFile("version.xq"));
+    }
+    EXPECT_EQ(archives[0].size(), archives[1].size());
+    return archives;
+}
+
+// Runs readers of each archive, two by handle and two through ReadXQ,
+// beside the writers for two seconds, then stops them all.
+void readWhileWriting(std::vector<std::thread>& writers, const std::vector<const char*>& paths,
+                      std::vector<Tally>& tallies, std::atomic<bool>& stop) {
+    std::vector<std::thread> readers;
+    for (std::size_t archive = 0; archive < paths.size(); ++archive) {
+        for (int t = 0; t < 4; ++t) {
+            readers.emplace_back([&, archive, t] {
+                while (!stop) {
+                    readOnce(paths[archive], t % 2 == 0, kVersions, tallies[archive]);
+                }
+            });
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    stop = true;
+    for (std::thread& thread : readers) {
+        thread.join();
+    }
+    for (std::thread& thread : writers) {
+        thread.join();
     }
 }
 
 TEST_F(ArchiveConcurrency, AnArchiveRewrittenInPlaceGivesOnlyEntriesOfOneVersion) {
-    // Two archives of one layout: entries of the same names and sizes.
-    const Version versions[2] = {{patternedBytes(1000, 2), patternedBytes(150000, 3)},
-                                 {patternedBytes(1000, 4), patternedBytes(150000, 5)}};
-    Bytes archives[2];
-    for (int v = 0; v < 2; ++v) {
-        packArchive({{"head", versions[v].head}, {"body", versions[v].body}}, "version.xq");
-        archives[v] = *readFile("version.xq");
-    }
-    ASSERT_EQ(archives[0].size(), archives[1].size());
+    const std::vector<Bytes> archives = archivesOfVersions();
     writeFile("rewritten.xq", archives[0]);
-
     std::atomic<bool> stop{false};
-    std::atomic<int> found{0};
-    std::atomic<int> unverified{0};
-    std::vector<std::thread> threads;
-    threads.emplace_back(rewriteInPlace, "rewritten.xq", std::cref(archives[0]),
+    std::vector<std::thread> writers;
+    writers.emplace_back(rewriteInPlace, "rewritten.xq", std::cref(archives[0]),
                          std::cref(archives[1]), std::cref(stop));
-    for (int t = 0; t < 4; ++t) {
-        threads.emplace_back([&, t] {
-            while (!stop) {
-                readOnce(t % 2 == 0, versions, found, unverified);
-            }
-        });
+    std::vector<Tally> tallies(1);
+    readWhileWriting(writers, {"rewritten.xq"}, tallies, stop);
+    EXPECT_GT(tallies[0].found, 0);
+    EXPECT_EQ(tallies[0].unverified, 0) << "of " << tallies[0].found << " entries found";
+}
+
+TEST_F(ArchiveConcurrency, ArchivesRepackedAndRewrittenInPlaceGiveOnlyEntriesOfOneVersion) {
+    const std::vector<Bytes> archives = archivesOfVersions();
+    writeFile("rewritten.xq", archives[0]);
+    writeFile("repacked.xq", archives[0]);
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> writers;
+    writers.emplace_back(rewriteInPlace, "rewritten.xq", std::cref(archives[0]),
+                         std::cref(archives[1]), std::cref(stop));
+    writers.emplace_back(repackInTurn, "repacked.xq", std::cref(kVersions), std::cref(stop));
+    const std::vector<const char*> paths{"rewritten.xq", "repacked.xq"};
+    std::vector<Tally> tallies(paths.size());
+    readWhileWriting(writers, paths, tallies, stop);
+    for (std::size_t archive = 0; archive < paths.size(); ++archive) {
+        SCOPED_TRACE(paths[archive]);
+        EXPECT_GT(tallies[archive].found, 0);
+        EXPECT_EQ(tallies[archive].unverified, 0)
+            << "of " << tallies[archive].found << " entries found";
     }
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    stop = true;
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
-    EXPECT_GT(found, 0);
-    EXPECT_EQ(unverified, 0) << "of " << found << " entries found";
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "game/virtual_keys.h"
 #include "shell/game_window.h"
-#include "shell/help_lines.h"
 #include "shell/platform/platform.h"
 #include "shell/renderer_assets.h"
 #include "shell/scene.h"

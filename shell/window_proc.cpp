@@ -101,7 +101,7 @@ void runMainLoop() {
 }
 
 void wakeForNewPicture() {
-    if (windowFrame().needsFrame(pictureOf(snapshotGameState()))) {
+    if (windowFrame().wakesLoop(pictureOf(snapshotGameState()))) {
         platform::wakeEventLoop();
     }
 }

@@ -12,6 +12,6 @@ void windowProc(const platform::Event& event);
 // is set.
 void runMainLoop();
 
-// After the timer's ticks, on the timer thread: wakes the main loop when
-// they changed the picture the window needs.
+// After the timer's ticks, on the timer thread: wakes the main loop when it
+// sleeps until woken and the ticks changed the picture the window needs.
 void wakeForNewPicture();

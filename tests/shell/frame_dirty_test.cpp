@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StateChanges, ::testing::ValuesIn(stateChanges()
                          [](const auto& info) { return info.param.change.name; });
 
 TEST(FrameDirty, TheFirstFrameIsNeededWhateverItShows) {
-    const FrameDirty frame;
+    FrameDirty frame;
     EXPECT_TRUE(frame.needsFrame(FramePicture{}));
     EXPECT_TRUE(frame.needsFrame(pictureOf(inPlay())));
 }
@@ -86,6 +86,56 @@ TEST(FrameDirty, AWindowShownAgainNeedsAFrameAtOnceEvenIfNothingChanged) {
     window.frame.hidden();
     window.frame.exposed();
     EXPECT_TRUE(window.frame.needsFrame(pictureOf(inPlay())));
+}
+
+// The loop that has drawn the menu and sleeps until woken.
+struct SleepingLoop : DrawnWindow {
+    SleepingLoop() : DrawnWindow(inMenu()) { EXPECT_FALSE(frame.needsFrame(pictureOf(inMenu()))); }
+};
+
+FramePicture turnedMenu(float turn) {
+    GameState state = inMenu();
+    state.sceneSpin += turn;
+    return pictureOf(state);
+}
+
+TEST(FrameDirty, ASleepingLoopIsWokenOnceForTicksWithANewPicture) {
+    SleepingLoop loop;
+    EXPECT_TRUE(loop.frame.wakesLoop(turnedMenu(0.8f)));
+    EXPECT_FALSE(loop.frame.wakesLoop(turnedMenu(1.6f)));
+}
+
+TEST(FrameDirty, TicksThatKeepThePictureWakeNobody) {
+    SleepingLoop loop;
+    GameState blinked = inPlay();
+    blinked.menuBlink[0] = false;
+    DrawnWindow playing(inPlay());
+    EXPECT_FALSE(playing.frame.needsFrame(pictureOf(inPlay())));
+    EXPECT_FALSE(playing.frame.wakesLoop(pictureOf(blinked)));
+    EXPECT_FALSE(loop.frame.wakesLoop(pictureOf(inMenu())));
+}
+
+TEST(FrameDirty, ALoopWaitingForItsNextFrameIsNotWoken) {
+    DrawnWindow window(inMenu());
+    EXPECT_TRUE(window.frame.needsFrame(turnedMenu(0.8f)));
+    EXPECT_FALSE(window.frame.wakesLoop(turnedMenu(1.6f)));
+}
+
+TEST(FrameDirty, ATickAfterTheLoopsSnapshotStillGetsItsFrame) {
+    // The tick tells its picture before the loop, with its older snapshot,
+    // decides: the loop draws instead of sleeping.
+    DrawnWindow window(inMenu());
+    EXPECT_TRUE(window.frame.needsFrame(turnedMenu(0.8f)));
+    EXPECT_FALSE(window.frame.wakesLoop(turnedMenu(0.8f)));
+    EXPECT_TRUE(window.frame.needsFrame(pictureOf(inMenu())));
+    window.frame.drawn(turnedMenu(0.8f));
+    EXPECT_FALSE(window.frame.needsFrame(turnedMenu(0.8f)));
+}
+
+TEST(FrameDirty, NothingWakesTheLoopOfAHiddenWindow) {
+    SleepingLoop loop;
+    loop.frame.hidden();
+    EXPECT_FALSE(loop.frame.wakesLoop(turnedMenu(0.8f)));
 }
 
 }  // namespace

@@ -114,7 +114,13 @@ class TimerWakeUp : public RenderLoop {
   protected:
     void SetUp() override {
         RenderLoop::SetUp();
+        sleepAfterDrawing();
+    }
+
+    // The loop has drawn the state as it is and sleeps until woken.
+    static void sleepAfterDrawing() {
         windowFrame().drawn(pictureOf(gameState));
+        EXPECT_FALSE(windowFrame().needsFrame(pictureOf(gameState)));
     }
 };
 
@@ -126,7 +132,7 @@ TEST_F(TimerWakeUp, TicksThatChangeThePictureWakeTheLoop) {
 
 TEST_F(TimerWakeUp, TicksThatChangeNothingShownLetTheLoopSleep) {
     play();
-    windowFrame().drawn(pictureOf(gameState));
+    sleepAfterDrawing();
     gameState.sceneSpin += 0.8f;
     gameState.menuBlink[0] = !gameState.menuBlink[0];
     wakeForNewPicture();

@@ -62,6 +62,8 @@ dir=$(fresh_dir play "$data")
 start_game "$dir"
 window=$(wait_window '^Blokrin$')
 check "the window appears" $?
+# What the game said when it did not come up, to tell the cause afterwards.
+[ -n "$window" ] || sed 's/^/    game: /' "$dir/stderr"
 wait_screen menu shows_menu
 check "the menu scene is drawn" $?
 before=$(stat -c %s "$dir/audio.raw" 2>/dev/null || echo 0)
@@ -146,7 +148,7 @@ for case in missing damaged; do
     start_game "$dir"
     box=$(wait_window '警告!')
     check "a $case data.xq shows the warning box" $?
-    [ -n "$box" ] && xdotool key --window "$box" Return
+    [ -n "$box" ] && wait_until dismissed "$box"
     wait_exit
     [ "$status" -eq 1 ]
     check "a $case data.xq ends with status 1 (got $status)" $?

@@ -97,6 +97,15 @@ window_named() {
 # prints its id.
 wait_window() { wait_until window_named "$1"; }
 
+# dismissed BOX: whether the box is gone; if not, presses Enter in it. A
+# box is found by name before it is shown, and keys reach it only when sent
+# to its window once it is up, so callers wait until this answers yes.
+dismissed() {
+    xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
+    xdotool key --window "$1" Return 2>/dev/null
+    return 1
+}
+
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 # wait_exit: waits for the game to end; sets status (124 when it had to be

@@ -49,14 +49,6 @@ start_game() {
 
 keys() { xdotool key --delay 150 "$@"; }
 
-# dismissed BOX: whether the box is gone; if not, presses Enter in it. Keys
-# reach a box only when sent to its window, and only once it is up.
-dismissed() {
-    xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
-    xdotool key --window "$1" Return 2>/dev/null
-    return 1
-}
-
 # fresh_dir NAME [DATA_XQ]: a folder with Calvex.exe, Tessork.dll (not for
 # NAME no-library) and DATA_XQ as data.xq.
 fresh_dir() {

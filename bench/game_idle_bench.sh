@@ -42,7 +42,7 @@ stop_display() {
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 # The game's frames so far, as the preloaded probe counts them.
-frames() { awk '{print $1}' "$work/count" 2>/dev/null || echo 0; }
+frames() { awk '{ count = $1 } END { print count + 0 }' "$work/count" 2>/dev/null || echo 0; }
 
 # measure LABEL CORES STATE PID: the CPU of the process and of the X server
 # over `span` seconds, in % of one core, and the frames per second.

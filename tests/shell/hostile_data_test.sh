@@ -40,12 +40,12 @@ start_game() {
     game_pid=$!
 }
 
-# A frame is drawn when the window's picture has more than a few lit pixels;
-# before its first frame the window is black.
+# A frame is drawn when the window's part of the screen has more than a few
+# lit pixels; before its first frame the window is black. The screenshot is
+# of the root window: import of a window not yet shown waits for it to be
+# shown, holding the server grabbed.
 window_drawn() {
-    local id
-    id=$(window_named '^Blokrin$') && import -window "$id" "$shots/$name.png" 2>/dev/null &&
-        [ "$(lit "$shots/$name.png")" -gt 1000 ]
+    window_named '^Blokrin$' >/dev/null && shot "$name" && [ "$(lit "$shots/$name.png")" -gt 1000 ]
 }
 
 # first_sight: what the game shows first, "game" or "box"; "ended" when it

@@ -48,11 +48,17 @@ window_drawn() {
     window_named '^Blokrin$' >/dev/null && shot "$name" && [ "$(lit "$shots/$name.png")" -gt 1000 ]
 }
 
+# shown WINDOW: whether the window is on the screen. A box is found by name
+# before it is shown, and takes the keyboard once it is: Enter then reaches
+# it.
+shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
 # first_sight: what the game shows first, "game" or "box"; "ended" when it
 # ended before either; nothing at the deadline.
 sighted=""
 seen_first() {
-    if window_named '警告!' >/dev/null; then
+    local box
+    if box=$(window_named '警告!') && shown "$box"; then
         sighted=box
     elif window_drawn; then
         sighted=game

@@ -72,6 +72,10 @@ set(CALVEX_LINUX_ONLY_LIBRARIES tessork_picture_encoders)
 set(CALVEX_LINUX_ONLY_CASES
     # Compare with coreutils' md5sum, which Wine cannot start.
     *Md5sum*
+    # Windows renames nothing over a file that readers hold open, so there
+    # the packer fails with the old archive kept, as its rules say, and the
+    # repacking case has nothing to race against.
+    ArchiveConcurrency.ArchivesRepackedAndRewrittenInPlaceGiveOnlyEntriesOfOneVersion
 )
 
 # calvex_test_program(NAME SOURCES files... [LIBRARIES targets...]

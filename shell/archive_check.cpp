@@ -1,17 +1,26 @@
 #include "shell/archive_check.h"
 
-#include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
-// Opening tells a missing file from one that is there but closed to us;
-// reading one byte catches what opens but cannot be read, such as a folder.
+// Only a regular file can be the archive: a FIFO would hold the opening
+// until a writer came. Opening then tells a file closed to us, and reading
+// one byte what opens but cannot be read.
 ArchiveProblem readabilityOf(const std::string& path) {
-    errno = 0;
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    if (type == std::filesystem::file_type::not_found) {
+        return ArchiveProblem::Missing;
+    }
+    if (type != std::filesystem::file_type::regular) {
+        return ArchiveProblem::Unreadable;
+    }
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
-        return errno == ENOENT ? ArchiveProblem::Missing : ArchiveProblem::Unreadable;
+        return ArchiveProblem::Unreadable;
     }
     unsigned char byte = 0;
     const bool readable = std::fread(&byte, 1, 1, file) == 1 || std::feof(file) != 0;

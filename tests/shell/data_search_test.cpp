@@ -1,6 +1,10 @@
 // Where data.xq is looked for, in which order, and why each place fails.
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 
@@ -61,6 +65,15 @@ TEST_F(DataSearchTest, AFailedSearchNamesEveryPathAndWhyItFailed) {
               "calvex: no usable data archive: missing/data.xq (missing), folder/data.xq "
               "(unreadable), damaged/data.xq (failed its integrity check)");
 }
+
+#if !defined(_WIN32)
+// Opening a FIFO for reading waits for a writer: the search must not open
+// it at all, or the game would hang before its window.
+TEST_F(DataSearchTest, AFifoIsUnreadableWithoutWaitingForAWriter) {
+    ASSERT_EQ(mkfifo("fifo.xq", 0600), 0);
+    EXPECT_EQ(checkArchive("fifo.xq"), ArchiveProblem::Unreadable);
+}
+#endif
 
 TEST_F(DataSearchTest, AnEmptyFileFailsTheIntegrityCheck) {
     std::ofstream("empty.xq").close();

@@ -52,13 +52,15 @@ display_settled() { ! xvfb_running || display_answers; }
 # answering before it returns. The server does not reset when its last
 # client leaves: a reset drops connections still being set up, so a game
 # that connects as the one before it has gone (SDL opens a probe connection
-# and closes it before its own) could find no display.
+# and closes it before its own) could find no display. A caller that wants
+# the resets sets xvfb_resets=yes first.
 start_display() {
     local number
     for _ in $(seq 20); do
         number=$((200 + RANDOM % 700))
         display_taken "$number" && continue
-        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null &
+        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp \
+            $([ "${xvfb_resets:-no}" = yes ] || echo -noreset) 2>/dev/null &
         xvfb_pid=$!
         export DISPLAY=":$number"
         wait_until display_settled && xvfb_running && return 0

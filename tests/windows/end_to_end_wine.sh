@@ -71,6 +71,10 @@ windows_path() { echo "Z:${1//\//\\}"; }
 
 "$here/make_wine_prefix.sh" "$work/prefix" || { echo "no Wine prefix"; exit 1; }
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+# Wine's programs share one wineserver and keep their X connections through
+# it, so no reset drops a starting program here; without the resets, the
+# later message boxes of this run were found already closed.
+xvfb_resets=yes
 start_display
 
 # The menu, help, play and the picture panel; then Exit with Enter.
@@ -131,11 +135,22 @@ start_game "$dir"
 window=$(wait_window '^Blokrin$')
 wait_until window_fits 900 930 675 725
 check "at 108 DPI the window opens with 900 x 675 client pixels" $?
-keys F11
-wait_until window_fits 1024 1024 768 768
+# press_until_fits KEY SIZE...: presses the key until the window fits
+# SIZE (as window_fits takes it), once more only when a press was not
+# answered within a few seconds: a key sent as the window is still being
+# activated can be lost.
+press_until_fits() {
+    local key=$1
+    shift
+    for _ in 1 2 3; do
+        keys "$key"
+        wait_seconds=4 wait_until window_fits "$@" && return 0
+    done
+    return 1
+}
+press_until_fits F11 1024 1024 768 768
 check "F11 makes the window cover the screen" $?
-keys alt+Return
-wait_until window_fits 900 930 675 725
+press_until_fits alt+Return 900 930 675 725
 check "Alt+Enter gives the window its frame and size back" $?
 keys alt+F4
 wait_exit
@@ -207,8 +222,15 @@ check "an unknown option prints the usage on standard error and exits with statu
 # answers what MessageBoxW answered, IDOK.
 dir=$(fresh_dir about)
 cp "$about_probe" "$dir/"
-start_program "$dir" "$(basename "$about_probe")"
-box=$(wait_window '^说明$')
+# Started right after another program, the probe now and then ends under
+# Wine with status 255 before its box shows: such a start is made again,
+# once.
+for _ in 1 2; do
+    start_program "$dir" "$(basename "$about_probe")"
+    box=$(wait_window '^说明$') && break
+    wait_exit
+done
+[ -n "$box" ]
 check "Tessork() shows the about box" $?
 shot about
 [ -n "$box" ] && wait_until dismissed "$box"

@@ -41,7 +41,8 @@ DataSearch findDataArchive(const CalvexOptions& options) {
 int runCalvex(const CalvexOptions& options) {
     std::string displayProblem;
     if (!platform::connectDisplay(displayProblem)) {
-        std::fprintf(stderr, "no display: %s\n", displayProblem.c_str());
+        std::fprintf(stderr, "no display: %s; start calvex in a graphical session\n",
+                     displayProblem.c_str());
         return kExitStartFailed;
     }
     createTextFont();

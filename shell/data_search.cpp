@@ -35,5 +35,6 @@ std::string describeFailedSearch(const DataSearch& search) {
         line += separator + attempt.path + " (" + describeProblem(attempt.problem) + ")";
         separator = ", ";
     }
+    line += "; reinstall the game or name the archive with --data PATH";
     return line;
 }

@@ -61,9 +61,11 @@ TEST_F(DataSearchTest, AFailedSearchNamesEveryPathAndWhyItFailed) {
     const DataSearch search =
         searchDataArchive({"missing/data.xq", "folder/data.xq", "damaged/data.xq"});
     EXPECT_FALSE(search.found.has_value());
-    EXPECT_EQ(describeFailedSearch(search),
-              "calvex: no usable data archive: missing/data.xq (missing), folder/data.xq "
-              "(unreadable), damaged/data.xq (failed its integrity check)");
+    EXPECT_EQ(
+        describeFailedSearch(search),
+        "calvex: no usable data archive: missing/data.xq (missing), folder/data.xq "
+        "(unreadable), damaged/data.xq (failed its integrity check); reinstall the game or name "
+        "the archive with --data PATH");
 }
 
 #if !defined(_WIN32)

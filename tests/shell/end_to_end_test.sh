@@ -153,7 +153,7 @@ for case in missing damaged; do
     [ "$status" -eq 1 ]
     check "a $case data.xq ends with status 1 (got $status)" $?
     reason=$([ "$case" = missing ] && echo missing || echo 'failed its integrity check')
-    expected="calvex: no usable data archive: data.xq ($reason), $prefix/bin/data.xq (missing), $prefix/share/calvex/data.xq (missing)"
+    expected="calvex: no usable data archive: data.xq ($reason), $prefix/bin/data.xq (missing), $prefix/share/calvex/data.xq (missing); reinstall the game or name the archive with --data PATH"
     grep -qxF "$expected" "$dir/stderr"
     check "a $case data.xq: standard error names every path tried and why" $?
 done
@@ -178,7 +178,7 @@ check "an unknown option prints the usage on standard error and exits with statu
 dir=$(fresh_dir headless "$data")
 (cd "$dir" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$calvex" >"$dir/stdout" 2>"$dir/stderr")
 status=$?
-[ "$status" -eq 1 ] && [ "$(cat "$dir/stderr")" = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set" ]
+[ "$status" -eq 1 ] && [ "$(cat "$dir/stderr")" = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set; start calvex in a graphical session" ]
 check "without a display one line says so and the status is 1 (got $status)" $?
 
 report

@@ -145,14 +145,16 @@ TEST_F(OnFakePort, WithoutADisplayOneLineNamesTheProblemAndNothingElseIsSaid) {
     testing::internal::CaptureStderr();
     runCalvex(withArchive(true));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "no display: the fake port was told to have none\n");
+              "no display: the fake port was told to have none; start calvex in a graphical "
+              "session\n");
 }
 
 TEST_F(OnFakePort, AnArchiveNotFoundIsListedOnStandardErrorBeforeTheWindowOpens) {
     testing::internal::CaptureStderr();
     runCalvex(withArchive(false));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "calvex: no usable data archive: absent/data.xq (missing)\n");
+              "calvex: no usable data archive: absent/data.xq (missing); reinstall the game or "
+              "name the archive with --data PATH\n");
 }
 
 struct Quit {

@@ -27,10 +27,10 @@ Bytes decodedPixels(Decoder decoder, const Bytes& encoded) {
 }
 
 TEST(PictureConcurrency, BothDecodersGiveTheSamePicturesOnManyThreads) {
-    BmpSpec spec;
-    spec.width = 61;
-    spec.height = 37;
-    const Bytes bmp = makeBmp(spec);
+    BmpSpec picture;
+    picture.width = 61;
+    picture.height = 37;
+    const Bytes bmp = makeBmp(picture);
     for (const Decoder decoder : {&BMP24bitXQ, &JPEG24bitXQ}) {
         const Bytes expected = decodedPixels(decoder, bmp);
         ASSERT_EQ(expected.size(), std::size_t{3} * 61 * 37);

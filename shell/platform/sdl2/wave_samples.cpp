@@ -15,7 +15,7 @@ constexpr Uint8 kOutputChannels = 2;
 
 // A WAVE image's samples as SDL_LoadWAV_RW hands them out.
 struct LoadedWave {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec audio{};
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> samples{nullptr, SDL_FreeWAV};
     Uint32 length = 0;
 };
@@ -26,7 +26,7 @@ bool loadWave(std::span<const std::uint8_t> wave, LoadedWave& loaded) {
     }
     SDL_RWops* source = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
     Uint8* samples = nullptr;
-    if (SDL_LoadWAV_RW(source, 1, &loaded.spec, &samples, &loaded.length) == nullptr) {
+    if (SDL_LoadWAV_RW(source, 1, &loaded.audio, &samples, &loaded.length) == nullptr) {
         return false;
     }
     loaded.samples.reset(samples);
@@ -35,13 +35,14 @@ bool loadWave(std::span<const std::uint8_t> wave, LoadedWave& loaded) {
 
 bool isShortEnough(const LoadedWave& loaded) {
     const std::size_t frameBytes =
-        static_cast<std::size_t>(SDL_AUDIO_BITSIZE(loaded.spec.format) / 8) * loaded.spec.channels;
-    if (frameBytes == 0 || loaded.spec.freq <= 0) {
+        static_cast<std::size_t>(SDL_AUDIO_BITSIZE(loaded.audio.format) / 8) *
+        loaded.audio.channels;
+    if (frameBytes == 0 || loaded.audio.freq <= 0) {
         return false;
     }
     const std::size_t frames = loaded.length / frameBytes;
     return frames <= static_cast<std::size_t>(kLongestSoundSeconds) *
-                         static_cast<std::size_t>(loaded.spec.freq);
+                         static_cast<std::size_t>(loaded.audio.freq);
 }
 
 }  // namespace
@@ -52,8 +53,8 @@ std::vector<std::uint8_t> convertWave(std::span<const std::uint8_t> wave, int ou
         return {};
     }
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, loaded.spec.format, loaded.spec.channels, loaded.spec.freq,
-                          kOutputFormat, kOutputChannels, outputRate) < 0) {
+    if (SDL_BuildAudioCVT(&conversion, loaded.audio.format, loaded.audio.channels,
+                          loaded.audio.freq, kOutputFormat, kOutputChannels, outputRate) < 0) {
         return {};
     }
     // SDL converts in place in a buffer of len_mult times the input, with

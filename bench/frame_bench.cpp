@@ -18,11 +18,11 @@
 
 #include "game/game_state.h"
 #include "game/piece_lifecycle.h"
-#include "shell/game_window.h"
+#include "shell/frame/renderer_assets.h"
+#include "shell/frame/scene.h"
+#include "shell/frame/text_overlay.h"
 #include "shell/platform/platform.h"
-#include "shell/renderer_assets.h"
-#include "shell/scene.h"
-#include "shell/text_overlay.h"
+#include "shell/program/game_window.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "shell/command_line.h"
+#include "shell/program/command_line.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "in_scratch_dir.h"
-#include "shell/data_search.h"
+#include "shell/program/data_search.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "game/piece_catalogue.h"
 #include "game/virtual_keys.h"
 #include "gl_test_window.h"
-#include "shell/renderer_assets.h"
-#include "shell/scene.h"
-#include "shell/text_overlay.h"
+#include "shell/frame/renderer_assets.h"
+#include "shell/frame/scene.h"
+#include "shell/frame/text_overlay.h"
 
 namespace {
 

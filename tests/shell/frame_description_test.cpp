@@ -1,7 +1,7 @@
 // What each frame shows, decided from the game state without drawing: the
 // picture panel's chord before everything, the help screen before the board
 // scene, and the parts of the board scene.
-#include "shell/frame_description.h"
+#include "shell/frame/frame_description.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Which changes of the game state make the window draw a new frame, and how
 // the window's own state (resized, hidden, exposed) adds to it; no drawing.
-#include "shell/frame_dirty.h"
+#include "shell/frame/frame_dirty.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "picture_changes.h"
-#include "shell/frame_picture.h"
+#include "shell/frame/frame_picture.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "gl_test_window.h"
 #include "picture_changes.h"
-#include "shell/frame_picture.h"
-#include "shell/renderer_assets.h"
-#include "shell/scene.h"
-#include "shell/text_overlay.h"
+#include "shell/frame/frame_picture.h"
+#include "shell/frame/renderer_assets.h"
+#include "shell/frame/scene.h"
+#include "shell/frame/text_overlay.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The pad's controls as keys, and the held directions' repeats.
-#include "shell/gamepad_controls.h"
+#include "shell/input/gamepad_controls.h"
 
 #include <gtest/gtest.h>
 

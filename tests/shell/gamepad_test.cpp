@@ -11,7 +11,7 @@
 #include "game/game_state.h"
 #include "game/piece_lifecycle.h"
 #include "game/virtual_keys.h"
-#include "shell/gamepad_input.h"
+#include "shell/input/gamepad_input.h"
 #include "shell/platform/platform.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shell/game_window.h"
 #include "shell/platform/platform.h"
+#include "shell/program/game_window.h"
 
 void GlTestWindow::SetUp() {
     std::string displayProblem;

@@ -12,10 +12,10 @@
 #include "game/tick_scheduler.h"
 #include "game/timer_thread.h"
 #include "game/virtual_keys.h"
-#include "shell/frame_dirty.h"
-#include "shell/frame_picture.h"
+#include "shell/frame/frame_dirty.h"
+#include "shell/frame/frame_picture.h"
 #include "shell/platform/fake/fake_platform.h"
-#include "shell/window_proc.h"
+#include "shell/program/main_loop.h"
 #include "tests/game/test_deadline.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // built data.xq: the failures that stop the start, the textures and lists
 // made of every entry of the asset table, and the pictures that do not fit
 // the usual mould.
-#include "shell/renderer_assets.h"
+#include "shell/frame/renderer_assets.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

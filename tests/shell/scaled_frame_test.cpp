@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "game/virtual_keys.h"
-#include "shell/game_window.h"
+#include "shell/frame/renderer_assets.h"
+#include "shell/frame/scene.h"
+#include "shell/frame/scene_layout.h"
+#include "shell/frame/text_overlay.h"
 #include "shell/platform/platform.h"
-#include "shell/renderer_assets.h"
-#include "shell/scene.h"
-#include "shell/scene_layout.h"
-#include "shell/text_overlay.h"
+#include "shell/program/game_window.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "game/piece_catalogue.h"
 #include "game/virtual_keys.h"
 #include "gl_test_window.h"
-#include "shell/game_window.h"
-#include "shell/renderer_assets.h"
-#include "shell/scene.h"
+#include "shell/frame/renderer_assets.h"
+#include "shell/frame/scene.h"
+#include "shell/program/game_window.h"
 
 namespace {
 

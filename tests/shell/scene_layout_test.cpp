@@ -1,6 +1,6 @@
 // The 4:3 rectangle the scene is drawn in, and the text size that goes with
 // it, for drawables of many shapes.
-#include "shell/scene_layout.h"
+#include "shell/frame/scene_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -14,10 +14,10 @@
 
 #include "game/virtual_keys.h"
 #include "in_scratch_dir.h"
-#include "shell/calvex_run.h"
-#include "shell/exit_status.h"
-#include "shell/messages.h"
 #include "shell/platform/fake/fake_platform.h"
+#include "shell/program/calvex_run.h"
+#include "shell/program/exit_status.h"
+#include "shell/program/message_box_texts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Masks are rasterised once per line and size: drawing the same lines again
 // rasterises nothing, a new size rasterises each line once more.
-#include "shell/text_mask_cache.h"
+#include "shell/frame/text_mask_cache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/text_mask.h"
+#include "shell/frame/text_mask.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // drawText's result on screen and the OpenGL state it leaves.
-#include "shell/text_overlay.h"
+#include "shell/frame/text_overlay.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gl_test_window.h"
-#include "shell/text_mask.h"
+#include "shell/frame/text_mask.h"
 
 namespace {
 

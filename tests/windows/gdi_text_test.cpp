@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "shell/frame/text_overlay.h"
 #include "shell/platform/platform.h"
-#include "shell/text_overlay.h"
 
 namespace {
 

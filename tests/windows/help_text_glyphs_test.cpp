@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/help_lines.h"
+#include "shell/frame/help_lines.h"
+#include "shell/frame/text_overlay.h"
 #include "shell/platform/platform.h"
-#include "shell/text_overlay.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/text_mask_cache.h"
+#include "shell/frame/text_mask_cache.h"
 
 #include <utility>
 

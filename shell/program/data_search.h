@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/archive_check.h"
+#include "shell/program/archive_check.h"
 
 inline constexpr const char* kDataArchiveName = "data.xq";
 

@@ -1,4 +1,4 @@
-#include "shell/frame_picture.h"
+#include "shell/frame/frame_picture.h"
 
 namespace {
 

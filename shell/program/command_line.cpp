@@ -1,4 +1,4 @@
-#include "shell/command_line.h"
+#include "shell/program/command_line.h"
 
 #include <charconv>
 #include <span>

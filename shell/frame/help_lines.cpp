@@ -1,4 +1,4 @@
-#include "shell/help_lines.h"
+#include "shell/frame/help_lines.h"
 
 const std::array<HelpLine, 18> kHelpLines = {{
     {u"Blokrin", -0.8f, 3.0f},

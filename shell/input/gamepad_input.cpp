@@ -1,11 +1,11 @@
-#include "shell/gamepad_input.h"
+#include "shell/input/gamepad_input.h"
 
 #include <mutex>
 
 #include "game/game_lock.h"
 #include "game/game_state.h"
 #include "game/keyboard.h"
-#include "shell/gamepad_controls.h"
+#include "shell/input/gamepad_controls.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/scene_layout.h"
+#include "shell/frame/scene_layout.h"
 
 #include <algorithm>
 #include <cmath>

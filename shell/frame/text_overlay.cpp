@@ -1,10 +1,10 @@
-#include "shell/text_overlay.h"
+#include "shell/frame/text_overlay.h"
 
 #include <GL/gl.h>
 
-#include "shell/help_lines.h"
-#include "shell/scene_layout.h"
-#include "shell/text_mask_cache.h"
+#include "shell/frame/help_lines.h"
+#include "shell/frame/scene_layout.h"
+#include "shell/frame/text_mask_cache.h"
 
 GLFont glFont;
 platform::FontHandle fontHandle = nullptr;

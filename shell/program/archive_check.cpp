@@ -1,4 +1,4 @@
-#include "shell/archive_check.h"
+#include "shell/program/archive_check.h"
 
 #include <cstdio>
 #include <filesystem>

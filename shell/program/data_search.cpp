@@ -1,4 +1,4 @@
-#include "shell/data_search.h"
+#include "shell/program/data_search.h"
 
 #include <filesystem>
 

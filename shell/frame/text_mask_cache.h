@@ -8,8 +8,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "shell/frame/text_mask.h"
 #include "shell/platform/platform.h"
-#include "shell/text_mask.h"
 
 class TextMaskCache {
   public:

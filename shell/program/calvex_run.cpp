@@ -1,4 +1,4 @@
-#include "shell/calvex_run.h"
+#include "shell/program/calvex_run.h"
 
 #include <cstdio>
 #include <string>
@@ -6,15 +6,15 @@
 #include "game/game_state.h"
 #include "game/piece_lifecycle.h"
 #include "game/timer_thread.h"
-#include "shell/data_search.h"
-#include "shell/exit_status.h"
-#include "shell/game_effects.h"
-#include "shell/game_window.h"
-#include "shell/gamepad_input.h"
+#include "shell/frame/renderer_assets.h"
+#include "shell/frame/text_overlay.h"
+#include "shell/input/gamepad_input.h"
 #include "shell/platform/platform.h"
-#include "shell/renderer_assets.h"
-#include "shell/text_overlay.h"
-#include "shell/window_proc.h"
+#include "shell/program/data_search.h"
+#include "shell/program/exit_status.h"
+#include "shell/program/game_effects.h"
+#include "shell/program/game_window.h"
+#include "shell/program/main_loop.h"
 
 namespace {
 

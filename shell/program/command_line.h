@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/game_window.h"
+#include "shell/program/game_window.h"
 
 // What the options set for a run of the game.
 struct CalvexOptions {

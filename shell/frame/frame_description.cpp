@@ -1,4 +1,4 @@
-#include "shell/frame_description.h"
+#include "shell/frame/frame_description.h"
 
 #include "game/virtual_keys.h"
 

@@ -1,4 +1,4 @@
-#include "shell/scene.h"
+#include "shell/frame/scene.h"
 
 #include <GL/gl.h>
 
@@ -7,10 +7,10 @@
 
 #include "game/game_lock.h"
 #include "game/piece_catalogue.h"
-#include "shell/asset_manifest.h"
-#include "shell/frame_description.h"
-#include "shell/help_lines.h"
-#include "shell/text_overlay.h"
+#include "shell/frame/asset_manifest.h"
+#include "shell/frame/frame_description.h"
+#include "shell/frame/help_lines.h"
+#include "shell/frame/text_overlay.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "shell/game_effects.h"
+#include "shell/program/game_effects.h"
 
 #include <GL/gl.h>
 
 #include "game/effect_sink.h"
+#include "shell/frame/renderer_assets.h"
 #include "shell/platform/platform.h"
-#include "shell/renderer_assets.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "game/game_state.h"
-#include "shell/frame_description.h"
+#include "shell/frame/frame_description.h"
 
 struct FramePicture {
     FrameDescription frame;

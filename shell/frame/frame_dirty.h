@@ -12,7 +12,7 @@
 
 #include <mutex>
 
-#include "shell/frame_picture.h"
+#include "shell/frame/frame_picture.h"
 
 class FrameDirty {
   public:

@@ -1,4 +1,4 @@
-#include "shell/gamepad_controls.h"
+#include "shell/input/gamepad_controls.h"
 
 #include "game/virtual_keys.h"
 

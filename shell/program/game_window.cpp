@@ -1,15 +1,15 @@
-#include "shell/game_window.h"
+#include "shell/program/game_window.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <string_view>
 
-#include "shell/messages.h"
+#include "shell/frame/renderer_assets.h"
+#include "shell/frame/scene_layout.h"
+#include "shell/frame/text_overlay.h"
 #include "shell/platform/platform.h"
-#include "shell/renderer_assets.h"
-#include "shell/scene_layout.h"
-#include "shell/text_overlay.h"
+#include "shell/program/message_box_texts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/renderer_assets.h"
+#include "shell/frame/renderer_assets.h"
 
 #include <cstdint>
 #include <cstring>

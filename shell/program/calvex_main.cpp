@@ -1,10 +1,10 @@
 // Calvex: the command line, then one run of the game.
 #include <cstdio>
 
-#include "shell/calvex_run.h"
-#include "shell/command_line.h"
-#include "shell/exit_status.h"
 #include "shell/platform/platform.h"
+#include "shell/program/calvex_run.h"
+#include "shell/program/command_line.h"
+#include "shell/program/exit_status.h"
 
 int main(int argc, char** argv) {
     platform::connectConsole();

@@ -1,4 +1,4 @@
-#include "shell/frame_dirty.h"
+#include "shell/frame/frame_dirty.h"
 
 void FrameDirty::exposed() {
     const std::lock_guard lock(mutex_);

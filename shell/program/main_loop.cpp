@@ -1,4 +1,4 @@
-#include "shell/window_proc.h"
+#include "shell/program/main_loop.h"
 
 #include <algorithm>
 
@@ -6,11 +6,11 @@
 #include "game/game_state.h"
 #include "game/keyboard.h"
 #include "game/quit_signal.h"
-#include "shell/frame_dirty.h"
-#include "shell/frame_picture.h"
-#include "shell/game_window.h"
-#include "shell/gamepad_input.h"
-#include "shell/scene.h"
+#include "shell/frame/frame_dirty.h"
+#include "shell/frame/frame_picture.h"
+#include "shell/frame/scene.h"
+#include "shell/input/gamepad_input.h"
+#include "shell/program/game_window.h"
 
 namespace {
 

@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Drawables, SceneLayouts,
                              LayoutCase{1001, 600, {100, 0, 800, 600, 1.0}},
                              LayoutCase{801, 601, {0, 0, 801, 601, 601.0 / 600.0}},
                              LayoutCase{1000, 601, {99, 0, 801, 601, 601.0 / 600.0}},
+                             // 602 x 4 / 3 is 802.67: the wide branch rounds up too.
+                             LayoutCase{1000, 602, {98, 0, 803, 602, 602.0 / 600.0}},
                              LayoutCase{100, 1, {49, 0, 1, 1, 1.0 / 600.0}},
                              // A minimised window has nothing to draw into.
                              LayoutCase{800, 0, {0, 0, 0, 0, 0.0}},

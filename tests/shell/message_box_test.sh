@@ -2,7 +2,7 @@
 # The Linux message box under Xvfb, shown by the real program when its data
 # is missing: a screenshot of the box window has the text's ink beside a
 # blue information icon and an OK button below; Enter, Escape and a click on
-# the button each close it.
+# the button each close it, and a click beside the button leaves it open.
 # Usage: message_box_test.sh CALVEX SCREENSHOT_DIR
 set -u
 calvex=$(realpath "$1")
@@ -27,12 +27,25 @@ count() {
         -format '%[fx:int(mean*w*h)]' info:
 }
 
+# box_drawn NAME: a screenshot NAME of the box shows its icon, so the box
+# has drawn its picture and takes input.
+box_drawn() {
+    import -window "$box" "$shots/$1.png" 2>/dev/null &&
+        [ "$(count "$shots/$1.png" 32x32+16+16 '#1e64c8' 10%)" -gt 400 ]
+}
+
+# button_pressed: a screenshot of the box shows the OK button's pressed face.
+button_pressed() {
+    import -window "$box" "$shots/pressed.png" 2>/dev/null &&
+        [ "$(count "$shots/pressed.png" "${WIDTH}x$HEIGHT+0+0" '#cce4f7' 3%)" -gt 1000 ]
+}
+
 start_display
 
 show_box
 check "the box appears" $?
-sleep 0.5
-import -window "$box" "$shots/box.png"
+wait_until box_drawn box
+check "the box draws its picture" $?
 eval "$(xdotool getwindowgeometry --shell "$box")"
 [ "$WIDTH" -ge 240 ] && [ "$HEIGHT" -ge 90 ]
 check "the box is ${WIDTH}x$HEIGHT, room for icon, text and button" $?
@@ -53,22 +66,25 @@ wait_exit
 check "Enter closes the box (status $status)" $?
 
 show_box
-sleep 0.3
+wait_until box_drawn escape
 xdotool key Escape
 wait_exit
 [ "$status" -ne 124 ]
 check "Escape closes the box (status $status)" $?
 
+# Events reach the box in order: once a press on OK that follows the click
+# beside the button shows the pressed face, the click has been handled and
+# the box is still open; releasing the press then closes it.
 show_box
-sleep 0.3
+wait_until box_drawn click
 eval "$(xdotool getwindowgeometry --shell "$box")"
 xdotool mousemove $((X + 32)) $((Y + 32)) click 1
-sleep 0.5
-kill -0 "$game_pid" 2>/dev/null
-check "a click beside the button leaves the box open" $?
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 12 - 14)) click 1
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 12 - 14)) mousedown 1
+wait_until button_pressed
+check "a click beside the button leaves the box open, and OK shows its press" $?
+xdotool mouseup 1
 wait_exit
 [ "$status" -ne 124 ]
-check "a click on OK closes the box (status $status)" $?
+check "releasing the press on OK closes the box (status $status)" $?
 
 report

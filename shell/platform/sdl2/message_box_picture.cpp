@@ -167,4 +167,18 @@ MessageBoxPicture drawMessageBoxPicture(const std::vector<platform::LineRaster>&
     return picture;
 }
 
+void showButtonPressed(MessageBoxPicture& picture, bool pressed) {
+    const std::uint32_t from = pressed ? kButtonFace : kButtonPressedFace;
+    const std::uint32_t to = pressed ? kButtonPressedFace : kButtonFace;
+    const BoxRect& button = picture.button;
+    for (int y = button.y; y < button.y + button.height; ++y) {
+        for (int x = button.x; x < button.x + button.width; ++x) {
+            std::uint32_t& pixel = picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
+            if (pixel == from) {
+                pixel = to;
+            }
+        }
+    }
+}
+
 }  // namespace sdl2

@@ -26,6 +26,8 @@ inline constexpr std::uint32_t kBoxInk = 0xFF000000;
 inline constexpr std::uint32_t kIconBlue = 0xFF1E64C8;
 inline constexpr std::uint32_t kButtonFace = 0xFFE1E1E1;
 inline constexpr std::uint32_t kButtonFrame = 0xFF0078D7;
+// The face while the mouse button is held down on it.
+inline constexpr std::uint32_t kButtonPressedFace = 0xFFCCE4F7;
 
 inline constexpr int kIconSize = 32;
 
@@ -40,5 +42,9 @@ struct MessageBoxPicture {
 
 MessageBoxPicture drawMessageBoxPicture(const std::vector<platform::LineRaster>& lines,
                                         const platform::LineRaster& okLabel);
+
+// Gives the button its pressed face, or back its normal one; the frame and
+// the label stay.
+void showButtonPressed(MessageBoxPicture& picture, bool pressed);
 
 }  // namespace sdl2

@@ -1,11 +1,12 @@
 // The SDL2 port's message boxes: a small window of our own, drawn in memory
 // with the game's text face (message_box_picture.h) and shown through SDL's
 // window surface, with an information icon and one OK button that Enter,
-// Escape and a click answer. Where no window can be opened, the caption and
-// text go to standard error.
+// Escape and a click answer; the button looks pressed while it is held down.
+// Where no window can be opened, the caption and text go to standard error.
 #include <SDL.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,24 @@ bool answersTheBox(const SDL_Event& event, const sdl2::BoxRect& button) {
     }
 }
 
+// A left press on the button shows it pressed; a left release anywhere
+// shows it raised again (on the button the release answers the box).
+std::optional<bool> buttonPressedBy(const SDL_Event& event, const sdl2::BoxRect& button) {
+    if (event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_MOUSEBUTTONUP) {
+        return std::nullopt;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT) {
+        return std::nullopt;
+    }
+    if (event.type == SDL_MOUSEBUTTONUP) {
+        return false;
+    }
+    if (!button.contains(event.button.x, event.button.y)) {
+        return std::nullopt;
+    }
+    return true;
+}
+
 // Shows the box until it is answered; false when it cannot be shown.
 bool runBox(const std::string& caption, sdl2::MessageBoxPicture& picture) {
     SDL_Window* window =
@@ -83,6 +102,9 @@ bool runBox(const std::string& caption, sdl2::MessageBoxPicture& picture) {
     SDL_Event event;
     while (shown && SDL_WaitEvent(&event) != 0 && !answersTheBox(event, picture.button)) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            shown = present(window, picture);
+        } else if (const std::optional<bool> pressed = buttonPressedBy(event, picture.button)) {
+            sdl2::showButtonPressed(picture, *pressed);
             shown = present(window, picture);
         }
     }

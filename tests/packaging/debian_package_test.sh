@@ -65,9 +65,8 @@ game)
         SDL_AUDIODRIVER=dummy "$root/usr/games/calvex" >"$out/game.out" 2>&1) &
     game_pid=$!
     window=$(wait_window '^Blokrin$') || { cat "$out/game.out"; fail "no game window"; }
-    sleep 1
-    shot menu
-    [ "$(lit "$shots/menu.png")" -gt 20000 ] || fail "the menu is not drawn"
+    menu_drawn() { [ "$(lit "$1")" -gt 20000 ]; }
+    wait_screen menu menu_drawn || fail "the menu is not drawn"
     "$close_tool" "$window"
     wait_exit
     [ "$status" -eq 0 ] || { cat "$out/game.out"; fail "closing the window gave status $status"; }

@@ -6,9 +6,10 @@
 
 namespace {
 
-// The largest window side taken: what the window systems' size messages
-// carry.
-constexpr int kLargestWindowSide = 32767;
+// The largest window side taken: the largest texture and viewport side
+// that current OpenGL drivers offer, and well within what the window
+// systems' size messages carry.
+constexpr int kLargestWindowSide = 16384;
 
 struct OptionSpec {
     std::string_view name;

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cstdio>
 #include <string_view>
 
 #include "shell/frame/renderer_assets.h"
@@ -18,6 +19,8 @@ constexpr std::string_view kTitle = "Blokrin";
 struct CreationStep {
     bool (*run)();
     std::string_view failure;
+    // What the step does, for the line on standard error.
+    const char* action;
 };
 
 WindowOptions windowOptions;
@@ -29,12 +32,19 @@ bool openWindow() {
 // Steps after the window system is up: each failure is undone before its
 // message is shown, so the box stands alone on the screen.
 constexpr CreationStep kCreationSteps[] = {
-    {openWindow, messages::kWindowFailed},
-    {platform::acquireDrawingSurface, messages::kSurfaceFailed},
-    {platform::setPixelFormat, messages::kPixelFormatFailed},
-    {platform::createGlContext, messages::kContextFailed},
-    {platform::makeGlContextCurrent, messages::kActivateFailed},
+    {openWindow, messages::kWindowFailed, "creating the window"},
+    {platform::acquireDrawingSurface, messages::kSurfaceFailed, "getting its drawing surface"},
+    {platform::setPixelFormat, messages::kPixelFormatFailed, "setting its pixel format"},
+    {platform::createGlContext, messages::kContextFailed, "creating its OpenGL context"},
+    {platform::makeGlContextCurrent, messages::kActivateFailed, "activating its OpenGL context"},
 };
+
+// The box names no size, yet the size asked for is the likeliest cause when
+// a display or driver cannot make the window: one line says which it was.
+void reportFailedStep(const CreationStep& step) {
+    std::fprintf(stderr, "calvex: cannot make a window of %dx%d: %s failed\n", windowOptions.width,
+                 windowOptions.height, step.action);
+}
 
 void reportProblem(std::string_view text) {
     platform::showMessageBox(messages::kCaptionProblems, text);
@@ -55,6 +65,7 @@ bool createGameWindow(const XQArchive* archive, const WindowOptions& window) {
     }
     for (const CreationStep& step : kCreationSteps) {
         if (!step.run()) {
+            reportFailedStep(step);
             failAfterTeardown(messages::kCaptionProblems, step.failure);
             return false;
         }

@@ -58,10 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted{{"--"}, Action::Play, std::nullopt},
                     Accepted{{"--fullscreen"}, Action::Play, std::nullopt, {800, 600, true}},
                     Accepted{{"--window", "1280x960"}, Action::Play, std::nullopt, {1280, 960}},
-                    Accepted{{"--window=1x32767", "--fullscreen"},
+                    Accepted{{"--window=1x16384", "--fullscreen"},
                              Action::Play,
                              std::nullopt,
-                             {1, 32767, true}},
+                             {1, 16384, true}},
                     Accepted{{"--window", "640x480", "--window", "1024x768"},
                              Action::Play,
                              std::nullopt,
@@ -107,8 +107,8 @@ TEST_P(RefusedWindowSizes, NameTheFormTheyLack) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, RefusedWindowSizes,
                          testing::Values("", "800", "800x", "x600", "800x600x2", "0x600", "800x0",
-                                         "-800x600", "+800x600", "800X600", "800 x600", "32768x600",
-                                         "800x99999999999", "1e3x600"));
+                                         "-800x600", "+800x600", "800X600", "800 x600", "16385x600",
+                                         "600x32767", "32768x600", "800x99999999999", "1e3x600"));
 
 TEST(CommandLineTexts, TheVersionLineCarriesTheProjectVersion) {
     EXPECT_EQ(versionText(), std::string("calvex ") + CALVEX_VERSION + "\n");

@@ -140,6 +140,29 @@ INSTANTIATE_TEST_SUITE_P(
              "stopWindowSystem", box(messages::kCaptionWarning, messages::kRendererFailed)}}),
     [](const testing::TestParamInfo<StartFailure>& info) { return info.param.name; });
 
+class WindowStepFailures : public OnFakePort, public testing::WithParamInterface<Step> {};
+
+TEST_P(WindowStepFailures, NameTheSizeAskedForInOneLineOnStandardError) {
+    fake_platform::failAt(GetParam());
+    CalvexOptions options = withArchive(true);
+    options.window.width = 16384;
+    options.window.height = 9000;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runCalvex(options), kExitStartFailed);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(said.starts_with("calvex: cannot make a window of 16384x9000: ")) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(said.ends_with(" failed\n")) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, WindowStepFailures,
+                         testing::Values(Step::CreateWindow, Step::AcquireDrawingSurface,
+                                         Step::SetPixelFormat, Step::CreateGlContext,
+                                         Step::MakeGlContextCurrent),
+                         [](const testing::TestParamInfo<Step>& info) {
+                             return std::string(fake_platform::nameOf(info.param));
+                         });
+
 TEST_F(OnFakePort, WithoutADisplayOneLineNamesTheProblemAndNothingElseIsSaid) {
     fake_platform::failAt(Step::ConnectDisplay);
     testing::internal::CaptureStderr();

@@ -1,6 +1,7 @@
 #include "shell/program/calvex_run.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "game/game_state.h"
@@ -32,6 +33,8 @@ DataSearch findDataArchive(const CalvexOptions& options) {
                             : searchDataArchive(dataArchiveCandidates(platform::programFolder()));
     if (!search.found) {
         std::fprintf(stderr, "%s\n", describeFailedSearch(search).c_str());
+    } else if (const std::optional<std::string> skipped = describeSkippedArchives(search)) {
+        std::fprintf(stderr, "%s\n", skipped->c_str());
     }
     return search;
 }

@@ -38,3 +38,21 @@ std::string describeFailedSearch(const DataSearch& search) {
     line += "; reinstall the game or name the archive with --data PATH";
     return line;
 }
+
+std::optional<std::string> describeSkippedArchives(const DataSearch& search) {
+    if (!search.found) {
+        return std::nullopt;
+    }
+    std::string skipped;
+    for (const ArchiveAttempt& attempt : search.attempts) {
+        if (attempt.problem == ArchiveProblem::Missing || attempt.problem == ArchiveProblem::None) {
+            continue;
+        }
+        skipped += (skipped.empty() ? "" : ", ") + attempt.path + " (" +
+                   describeProblem(attempt.problem) + ")";
+    }
+    if (skipped.empty()) {
+        return std::nullopt;
+    }
+    return "calvex: skipped " + skipped + "; using " + *search.found;
+}

@@ -33,3 +33,9 @@ DataSearch searchDataArchive(const std::vector<std::string>& candidates);
 // One line for standard error after a search that found nothing: every path
 // tried and why it failed.
 std::string describeFailedSearch(const DataSearch& search);
+
+// One line for standard error after a search that found an archive past
+// others that are there but unusable (unreadable or damaged): what was
+// skipped, why, and what is used instead. None when nothing was skipped, as
+// places without a file are the normal case of an installed game.
+std::optional<std::string> describeSkippedArchives(const DataSearch& search);

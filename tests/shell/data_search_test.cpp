@@ -68,6 +68,27 @@ TEST_F(DataSearchTest, AFailedSearchNamesEveryPathAndWhyItFailed) {
         "the archive with --data PATH");
 }
 
+TEST_F(DataSearchTest, ArchivesSkippedOnTheWayAreNamedButMissingOnesAreNot) {
+    placeDamagedArchive("damaged/data.xq");
+    fs::create_directories("folder/data.xq");
+    placeArchive("good/data.xq");
+    const struct {
+        std::vector<std::string> candidates;
+        std::optional<std::string> said;
+    } cases[] = {
+        {{"missing/data.xq", "damaged/data.xq", "folder/data.xq", "good/data.xq"},
+         "calvex: skipped damaged/data.xq (failed its integrity check), folder/data.xq "
+         "(unreadable); using good/data.xq"},
+        {{"missing/data.xq", "good/data.xq"}, std::nullopt},
+        {{"good/data.xq", "damaged/data.xq"}, std::nullopt},
+        {{"damaged/data.xq"}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(describeSkippedArchives(searchDataArchive(c.candidates)), c.said)
+            << c.candidates.front();
+    }
+}
+
 #if !defined(_WIN32)
 // Opening a FIFO for reading waits for a writer: the search must not open
 // it at all, or the game would hang before its window.

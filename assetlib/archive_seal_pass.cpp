@@ -44,25 +44,79 @@ class EntryDataReader {
     Md5& md5_;
 };
 
-// Reads entry in blocks, into place and restored there, or through scratch
-// when place is null.
-bool readEntry(EntryDataReader& reader, const DirectoryEntry& entry, std::uint8_t* place,
-               std::span<std::uint8_t> scratch) {
-    for (std::uint64_t done = 0; done < entry.size;) {
+// Reads an entry of entrySize bytes in pieces of at most blockLength bytes;
+// readPiece(start, length) reads and handles each.
+template <class ReadPiece>
+bool readInPieces(std::uint64_t entrySize, std::size_t blockLength, ReadPiece readPiece) {
+    for (std::uint64_t done = 0; done < entrySize;) {
         const auto length =
-            static_cast<std::size_t>(std::min<std::uint64_t>(entry.size - done, scratch.size()));
-        const auto piece =
-            place != nullptr ? std::span(place + done, length) : scratch.first(length);
-        if (!reader.next(piece)) {
+            static_cast<std::size_t>(std::min<std::uint64_t>(entrySize - done, blockLength));
+        if (!readPiece(done, length)) {
             return false;
-        }
-        if (place != nullptr) {
-            xq::recodeEntryPiece(xq::kRestoreCoding, piece, done, entry.size);
         }
         done += length;
     }
     return true;
 }
+
+// Entries kept whole where the placement says, restored there; an entry
+// without a place is only digested.
+class PlacedEntries {
+  public:
+    explicit PlacedEntries(EntryPlacement& placement) : placement_(placement) {}
+
+    bool prepare(const ArchiveDirectory& directory) { return placement_.prepare(directory); }
+
+    bool read(EntryDataReader& reader, std::size_t k, std::uint64_t size,
+              std::span<std::uint8_t> scratch) {
+        std::uint8_t* place = placement_.placeOf(k);
+        return readInPieces(size, scratch.size(), [&](std::uint64_t start, std::size_t length) {
+            if (place == nullptr) {
+                return reader.next(scratch.first(length));
+            }
+            const auto piece = std::span(place + start, length);
+            if (!reader.next(piece)) {
+                return false;
+            }
+            xq::recodeEntryPiece(xq::kRestoreCoding, piece, start, size);
+            return true;
+        });
+    }
+
+  private:
+    EntryPlacement& placement_;
+};
+
+// Entries read through the scratch block; the pieces of wanted ones are
+// restored there and handed to the receiver.
+class StreamedEntries {
+  public:
+    explicit StreamedEntries(EntryReceiver& receiver) : receiver_(receiver) {}
+
+    bool prepare(const ArchiveDirectory& directory) {
+        receiver_.directoryRead(directory);
+        return true;
+    }
+
+    bool read(EntryDataReader& reader, std::size_t k, std::uint64_t size,
+              std::span<std::uint8_t> scratch) {
+        const bool wanted = receiver_.wants(k);
+        return readInPieces(size, scratch.size(), [&](std::uint64_t start, std::size_t length) {
+            const auto piece = scratch.first(length);
+            if (!reader.next(piece)) {
+                return false;
+            }
+            if (wanted) {
+                xq::recodeEntryPiece(xq::kRestoreCoding, piece, start, size);
+                receiver_.receive(k, piece);
+            }
+            return true;
+        });
+    }
+
+  private:
+    EntryReceiver& receiver_;
+};
 
 bool sealMatches(const Md5Digest& digest, std::span<const std::uint8_t> header) {
     const xq::Seal expected = xq::sealDigestText(formatDigestText(digest).data());
@@ -87,21 +141,20 @@ std::optional<std::span<const std::uint8_t>> readHead(ReadOnlyFile& file, std::u
     return std::span(buffer).first(*got);
 }
 
-// Reads every entry, each into its place or only digested.
-bool readEntries(EntryDataReader& reader, const ArchiveDirectory& directory,
-                 EntryPlacement& placement) {
+// Reads every entry, as entries handles them.
+template <class Entries>
+bool readEntries(EntryDataReader& reader, const ArchiveDirectory& directory, Entries& entries) {
     std::array<std::uint8_t, kStreamBlockLength> scratch;
     for (std::size_t k = 0; k < directory.entryCount; ++k) {
-        if (!readEntry(reader, directory.entries[k], placement.placeOf(k), scratch)) {
+        if (!entries.read(reader, k, directory.entries[k].size, scratch)) {
             return false;
         }
     }
     return reader.atEnd();
 }
 
-}  // namespace
-
-SealCheck readSealedArchive(const char* path, EntryPlacement& placement) {
+template <class Entries>
+SealCheck passOverArchive(const char* path, Entries entries) {
     ReadOnlyFile file(path);
     const std::optional<std::uint64_t> length =
         file.isOpen() ? file.regularFileSize() : std::nullopt;
@@ -112,17 +165,27 @@ SealCheck readSealedArchive(const char* path, EntryPlacement& placement) {
     }
     const std::optional<ArchiveDirectory> directory =
         parseDirectory(head->subspan(xq::kHeaderLength), *length);
-    if (!directory || directory->dataEnd != *length || !placement.prepare(*directory)) {
+    if (!directory || directory->dataEnd != *length || !entries.prepare(*directory)) {
         return {};
     }
     Md5 md5;
     md5.update(head->subspan(xq::kHeaderLength, directory->dataStart - xq::kHeaderLength));
     EntryDataReader reader(file, head->subspan(directory->dataStart), md5);
-    if (!readEntries(reader, *directory, placement)) {
+    if (!readEntries(reader, *directory, entries)) {
         return {};
     }
     SealCheck check;
     check.digest = md5.finish();
     check.sealMatches = sealMatches(*check.digest, *head);
     return check;
+}
+
+}  // namespace
+
+SealCheck readSealedArchive(const char* path, EntryPlacement& placement) {
+    return passOverArchive(path, PlacedEntries(placement));
+}
+
+SealCheck streamSealedArchive(const char* path, EntryReceiver& receiver) {
+    return passOverArchive(path, StreamedEntries(receiver));
 }

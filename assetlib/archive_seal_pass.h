@@ -1,15 +1,20 @@
-// The one pass over an XQ archive that every reader of the library makes.
-// The header and the directory come first and are checked against the
-// file's length before anything is digested; then every byte after the header
-// is read once, straight into the place its reader wants it, and digested
-// exactly as it lies there; at the end the digest is compared with the seal.
-// So whatever the pass hands out is what the seal was checked over, even
-// when the file is rewritten while it is read.
+// The one pass over an XQ archive that every reader makes, the library's and
+// the tessork command's. The header and the directory come first and are
+// checked against the file's length before anything is digested; then every
+// byte after the header is read once, straight into the place its reader
+// wants it, and digested exactly as it lies there; at the end the digest is
+// compared with the seal. So whatever the pass hands out is what the seal was
+// checked over, even when the file is rewritten while it is read.
+//
+// Two kinds of reader: an EntryPlacement keeps whole entries in memory of its
+// own; an EntryReceiver takes the restored pieces of the entries it wants as
+// they go by, so that its memory stays the same whatever the archive's size.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "archive_directory.h"
 #include "md5.h"
@@ -30,6 +35,23 @@ class EntryPlacement {
     ~EntryPlacement() = default;
 };
 
+// Takes entries piece by piece. The seal is known only at the end, so a
+// receiver keeps what it got apart until the pass says the seal matched.
+class EntryReceiver {
+  public:
+    // The directory, known to fit the file, before any entry data is read.
+    virtual void directoryRead(const ArchiveDirectory& directory) = 0;
+
+    // Asked once at the start of entry k: whether its bytes are wanted.
+    virtual bool wants(std::size_t k) = 0;
+
+    // The next piece of wanted entry k, restored to the entry's own bytes.
+    virtual void receive(std::size_t k, std::span<const std::uint8_t> piece) = 0;
+
+  protected:
+    ~EntryReceiver() = default;
+};
+
 struct SealCheck {
     // The digest of everything after the header, when the pass got that far.
     std::optional<Md5Digest> digest;
@@ -43,3 +65,6 @@ struct SealCheck {
 // holds a directory that does not fit it exactly: these are refused before
 // anything is digested.
 SealCheck readSealedArchive(const char* path, EntryPlacement& placement);
+
+// The same pass, with every entry read through one block of the pass's own.
+SealCheck streamSealedArchive(const char* path, EntryReceiver& receiver);

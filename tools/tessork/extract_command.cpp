@@ -17,7 +17,7 @@
 #include <system_error>
 #include <vector>
 
-#include "archive_stream.h"
+#include "archive_seal_pass.h"
 #include "command_line.h"
 #include "descriptor.h"
 #include "entry_path.h"
@@ -141,7 +141,7 @@ int runExtract(const CommandLine& line) {
         return kExitFailure;
     }
     EntryWriter writer(folder.get(), names);
-    if (!passOverArchive(archive, writer)) {
+    if (!streamSealedArchive(archive, writer).sealMatches) {
         reportInvalidArchive(archive);
         return kExitFailure;
     }

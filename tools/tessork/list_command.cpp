@@ -5,7 +5,7 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "archive_stream.h"
+#include "archive_seal_pass.h"
 #include "command_line.h"
 #include "name_escape.h"
 
@@ -31,7 +31,7 @@ int runList(const CommandLine& line) {
     }
     const char* archive = line.operands[0];
     DirectoryKeeper keeper;
-    if (!passOverArchive(archive, keeper)) {
+    if (!streamSealedArchive(archive, keeper).sealMatches) {
         reportInvalidArchive(archive);
         return kExitFailure;
     }

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "archive_stream.h"
+#include "archive_seal_pass.h"
 #include "command_line.h"
 #include "name_escape.h"
 
@@ -27,7 +27,7 @@ int runVerify(const CommandLine& line) {
     int status = kExitSuccess;
     for (const char* archive : line.operands) {
         SealOnly sealOnly;
-        const bool valid = passOverArchive(archive, sealOnly);
+        const bool valid = streamSealedArchive(archive, sealOnly).sealMatches;
         std::printf("%s: %s\n", escapedName(archive).c_str(), valid ? "OK" : "FAILED");
         if (!valid) {
             std::fflush(stdout);

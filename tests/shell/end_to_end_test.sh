@@ -159,6 +159,19 @@ for case in missing damaged; do
 done
 program=$calvex
 
+# SIGTERM, SIGINT and a hang-up each end the game as closing its window
+# does: the teardown runs and the status is 0.
+for signal in TERM INT HUP; do
+    dir=$(fresh_dir "signal-$signal" "$data")
+    start_game "$dir"
+    wait_window '^Blokrin$' >/dev/null
+    check "the game's window opens before SIG$signal" $?
+    kill -s "$signal" "$game_pid"
+    wait_exit
+    [ "$status" -eq 0 ]
+    check "SIG$signal ends the game with status 0 (got $status)" $?
+done
+
 # The command line: --help and --version on standard output with status 0,
 # an unknown option refused with the usage on standard error and status 2.
 dir=$(fresh_dir command-line)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "shell/platform/platform.h"
+#include "shell/platform/sdl2/hangup_signal.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ bool connectDisplay(std::string& problem) {
                   SDL_GetError() + ")";
         return false;
     }
+    sdl2::treatHangupAsTerminate();
     return true;
 }
 

@@ -42,7 +42,7 @@ int copyDigesting(ReadOnlyFile& input, StagedOutput& output, Md5& md5) {
 
 int PackMOXI(const char* outPath, const char* nameList, std::int32_t count) {
     BundlePlan plan;
-    if (const PackReport planned = planBundle(nameList, count, plan);
+    if (const PackReport planned = planBundle(nameList, count, NameRule::AnyName, plan);
         planned.result != TESSORK_PACK_DONE) {
         return planned.result;
     }
@@ -81,7 +81,7 @@ int PackXQ(const char* outPath, const char* inPath) {
 
 int PackFilesXQ(const char* outPath, const char* nameList, std::int32_t count) {
     BundlePlan plan;
-    if (const PackReport planned = planBundle(nameList, count, plan);
+    if (const PackReport planned = planBundle(nameList, count, NameRule::Extractable, plan);
         planned.result != TESSORK_PACK_DONE) {
         return planned.result;
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "read_only_file.h"
+#include "safe_entry_name.h"
 #include "tessork.h"
 
 namespace {
@@ -24,6 +25,31 @@ bool splitNames(std::string_view nameList, BundlePlan& plan) {
         nameList.remove_prefix(std::min(end + 1, nameList.size()));
     }
     return true;
+}
+
+std::string_view nameOf(const PackedInput& input) {
+    return {input.path, input.nameLength};
+}
+
+// Checks the names against the rule of extractable names. An empty name
+// names no file and is left to the inputs' check, which refuses it as a
+// file that cannot be opened, as for every packer.
+PackReport checkExtractable(const BundlePlan& plan) {
+    for (std::size_t k = 0; k < plan.count; ++k) {
+        const std::string_view name = nameOf(plan.inputs[k]);
+        if (name.empty()) {
+            continue;
+        }
+        if (unsafePathReason(name) != nullptr) {
+            return {TESSORK_PACK_UNSAFE_NAME, k};
+        }
+        const auto earlier = plan.inputs.begin();
+        if (std::any_of(earlier, earlier + static_cast<std::ptrdiff_t>(k),
+                        [name](const PackedInput& input) { return nameOf(input) == name; })) {
+            return {TESSORK_PACK_DUPLICATE_NAME, k};
+        }
+    }
+    return {TESSORK_PACK_DONE};
 }
 
 // Takes the size of every input and checks that every offset fits 32 bits.
@@ -51,13 +77,18 @@ PackReport measureInputs(BundlePlan& plan) {
 
 }  // namespace
 
-PackReport planBundle(const char* nameList, std::int32_t count, BundlePlan& plan) {
+PackReport planBundle(const char* nameList, std::int32_t count, NameRule rule, BundlePlan& plan) {
     if (count < 0 || static_cast<std::size_t>(count) > xq::kMaxEntries) {
         return {TESSORK_PACK_COUNT_OUT_OF_RANGE};
     }
     plan.count = static_cast<std::size_t>(count);
     if (!splitNames(nameList == nullptr ? "" : nameList, plan)) {
         return {TESSORK_PACK_DOES_NOT_FIT};
+    }
+    if (rule == NameRule::Extractable) {
+        if (const PackReport checked = checkExtractable(plan); checked.result != TESSORK_PACK_DONE) {
+            return checked;
+        }
     }
     return measureInputs(plan);
 }

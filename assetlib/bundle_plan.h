@@ -28,8 +28,18 @@ struct PackReport {
     int systemError = 0;
 };
 
+// Which names a packer takes.
+enum class NameRule {
+    // Any name the format allows: PackMOXI's names, byte for byte.
+    AnyName,
+    // Only names that an extracting reader writes, each once: those of
+    // PackFilesXQ and of the tessork command, whose archives are unpacked.
+    Extractable,
+};
+
 // Plans the bundle of the first count names of nameList (names joined by
 // "|", names past the end of the list empty; a null list is empty): checks
-// count, then the name lengths, then that every input opens as a regular
-// file whose size fits, with every offset within 32 bits.
-PackReport planBundle(const char* nameList, std::int32_t count, BundlePlan& plan);
+// count, then the name lengths, then the names against rule, then that every
+// input opens as a regular file whose size fits, with every offset within
+// 32 bits.
+PackReport planBundle(const char* nameList, std::int32_t count, NameRule rule, BundlePlan& plan);

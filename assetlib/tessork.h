@@ -251,8 +251,11 @@ enum {
     TESSORK_PACK_COUNT_OUT_OF_RANGE = -3, /* count negative or above 255 */
     TESSORK_PACK_OUTPUT_ERROR = -4,       /* outPath cannot be created or
                                              completely written */
-    TESSORK_PACK_DOES_NOT_FIT = -5        /* a name longer than 32 bytes, an input
+    TESSORK_PACK_DOES_NOT_FIT = -5,       /* a name longer than 32 bytes, an input
                                              of 4 GiB or more, offsets past 32 bits */
+    TESSORK_PACK_UNSAFE_NAME = -6,        /* PackFilesXQ: a name that is no plain
+                                             relative path (see PackFilesXQ) */
+    TESSORK_PACK_DUPLICATE_NAME = -7      /* PackFilesXQ: a name given twice */
 };
 
 /* The packers write the new file beside outPath and rename it over outPath
@@ -286,8 +289,13 @@ TESSORK_API int PackXQ(const char* outPath, const char* inPath);
  * named in nameList, in one pass: what PackMOXI and then PackXQ of its bundle
  * would write, byte for byte, but with no bundle file in between; the seal is
  * computed while the archive is written. nameList and count follow PackMOXI's
- * rules, and so do the results and the order of the checks. The digest text
- * of MDFile is left alone. */
+ * rules, and so do the results and the order of the checks, with one more
+ * check after the name lengths: every name must be one that "tessork extract"
+ * writes, and each name may come once, since a reader finds only the first
+ * entry of a name. A name that is absolute, holds a backslash, or has a "..",
+ * "." or empty component gives TESSORK_PACK_UNSAFE_NAME, a name given again
+ * TESSORK_PACK_DUPLICATE_NAME (an empty name is a file that cannot be opened,
+ * as for PackMOXI). The digest text of MDFile is left alone. */
 TESSORK_API int PackFilesXQ(const char* outPath, const char* nameList, int32_t count);
 
 #ifdef __cplusplus

@@ -114,6 +114,43 @@ TEST_F(Packers, AFailureOfAListPackerLeavesOutPathAsItWas) {
     }
 }
 
+struct RefusedNames {
+    const char* what;
+    std::string nameList;
+    std::int32_t count;
+    int result;
+};
+
+// PackFilesXQ makes archives to be unpacked: it refuses the names that an
+// extracting reader refuses to write, and a name given again, whose entry no
+// reader would find. PackMOXI keeps every name as it is given.
+TEST_F(Packers, PackFilesXQRefusesNamesThatCannotBeExtractedAndPackMOXIDoesNot) {
+    std::filesystem::create_directory("sub");
+    writeFile("a", bytesOf("a"));
+    writeFile("sub/b", bytesOf("b"));
+    writeFile("sub/c\\d", bytesOf("c"));
+    const RefusedNames kRefused[] = {
+        {"a name twice", "a|a", 2, TESSORK_PACK_DUPLICATE_NAME},
+        {"a name again later", "a|sub/b|a", 3, TESSORK_PACK_DUPLICATE_NAME},
+        {"an absolute name", (scratch() / "a").string(), 1, TESSORK_PACK_UNSAFE_NAME},
+        {"a '..' component", "sub/../a", 1, TESSORK_PACK_UNSAFE_NAME},
+        {"a '.' component", "a|./a", 2, TESSORK_PACK_UNSAFE_NAME},
+        {"an empty component", "sub//b", 1, TESSORK_PACK_UNSAFE_NAME},
+        {"a backslash", "sub/c\\d", 1, TESSORK_PACK_UNSAFE_NAME},
+    };
+    for (const RefusedNames& refused : kRefused) {
+        SCOPED_TRACE(refused.what);
+        writeOldOutput("out.xq");
+        EXPECT_EQ(PackFilesXQ("out.xq", refused.nameList.c_str(), refused.count), refused.result);
+        expectOldOutput("out.xq");
+        EXPECT_EQ(PackFilesXQ("new.xq", refused.nameList.c_str(), refused.count), refused.result);
+        EXPECT_EQ(filesIn("."), (std::vector<std::string>{"a", "out.xq", "sub"}));
+        EXPECT_EQ(PackMOXI("out.moxi", refused.nameList.c_str(), refused.count),
+                  TESSORK_PACK_DONE);
+        std::filesystem::remove("out.moxi");
+    }
+}
+
 TEST_F(Packers, PackFilesXQWritesWhatPackMOXIAndPackXQWriteTogether) {
     writeFile("tail", bytesOf("1234567"));
     writeFile("groups", Bytes(4099, 0xc3));

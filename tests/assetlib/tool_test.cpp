@@ -228,20 +228,27 @@ TEST_F(Tool, ExtractWithoutNamesWritesEveryEntryIntoAFolderItCreates) {
     EXPECT_EQ(filesIn("new/deep"), (std::vector<std::string>{"a", "sub"}));
 }
 
-TEST_F(Tool, PackRefusesNamesThatExtractWouldRefuse) {
+// Packed after "a": a name that extract would refuse, or "a" again, whose
+// entry no reader would find.
+TEST_F(Tool, PackRefusesNamesThatExtractWouldRefuseAndNamesGivenTwice) {
     std::filesystem::create_directories("sub");
     writeFile("a", bytesOf("x"));
     writeFile("sub/a\\b", bytesOf("x"));
+    writeFile("game.xq", bytesOf("old archive"));
     const std::string absolute = (scratch() / "a").string();
-    for (const std::string& file : {std::string("../a"), absolute, std::string("sub/a\\b"),
-                                    std::string("./a"), std::string("sub//a\\b")}) {
+    const std::pair<std::string, std::string> kRefused[] = {
+        {"../a", ": cannot be an entry name"},      {absolute, ": cannot be an entry name"},
+        {"sub/a\\b", ": cannot be an entry name"}, {"./a", ": cannot be an entry name"},
+        {"sub//a\\b", ": cannot be an entry name"}, {"a", ": given twice"},
+    };
+    for (const auto& [file, message] : kRefused) {
         SCOPED_TRACE(file);
         const ToolRun refused = run({"pack", "game.xq", "a", file});
         EXPECT_EQ(refused.status, 1);
-        EXPECT_NE(refused.err.find(file + ": cannot be an entry name"), std::string::npos)
-            << refused.err;
+        EXPECT_NE(refused.err.find(file + message), std::string::npos) << refused.err;
     }
-    EXPECT_EQ(filesIn("."), (std::vector<std::string>{"a", "sub"}));
+    EXPECT_EQ(filesIn("."), (std::vector<std::string>{"a", "game.xq", "sub"}));
+    EXPECT_EQ(readFile("game.xq"), bytesOf("old archive"));
 }
 
 TEST_F(Tool, PackNamesTheInputOrTheFolderAtFault) {

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -29,30 +28,6 @@ Descriptor openFolderBelow(int parent, const std::string& component) {
 }
 
 }  // namespace
-
-const char* unsafePathReason(std::string_view name) {
-    if (name.empty()) {
-        return "the name is empty";
-    }
-    if (name.front() == '/') {
-        return "the name is an absolute path";
-    }
-    if (name.find('\\') != std::string_view::npos) {
-        return "the name holds a backslash";
-    }
-    for (std::size_t start = 0; start <= name.size();) {
-        const std::size_t end = std::min(name.find('/', start), name.size());
-        const std::string_view component = name.substr(start, end - start);
-        if (component == "..") {
-            return "the name leads out of the target folder with '..'";
-        }
-        if (component.empty() || component == ".") {
-            return "the name has an empty or '.' component";
-        }
-        start = end + 1;
-    }
-    return nullptr;
-}
 
 Descriptor openParentBelow(int folderDescriptor, std::string_view name, std::string& leaf) {
     Descriptor folder(::dup(folderDescriptor));

@@ -22,6 +22,7 @@
 #include "descriptor.h"
 #include "entry_path.h"
 #include "name_escape.h"
+#include "safe_entry_name.h"
 #include "staged_entry.h"
 
 namespace {

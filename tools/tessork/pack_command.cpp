@@ -12,8 +12,8 @@
 
 #include "bundle_plan.h"
 #include "command_line.h"
-#include "entry_path.h"
 #include "interrupt_cleanup.h"
+#include "safe_entry_name.h"
 #include "sealed_archive_writer.h"
 #include "tessork.h"
 #include "xq_format.h"
@@ -67,6 +67,12 @@ void reportFailure(const char* archive, const BundlePlan& plan, const PackReport
         case TESSORK_PACK_INPUT_ERROR:
             reportError("%s: cannot be read, or changed while it was read", input);
             break;
+        case TESSORK_PACK_UNSAFE_NAME:
+            reportError("%s: cannot be an entry name: %s", input, unsafePathReason(input));
+            break;
+        case TESSORK_PACK_DUPLICATE_NAME:
+            reportError("%s: given twice; a reader finds only the first entry of a name", input);
+            break;
         case TESSORK_PACK_DOES_NOT_FIT:
             reportError("%s: the files up to this one do not fit an archive (4 GiB at most)",
                         input);
@@ -97,7 +103,8 @@ int runPack(const CommandLine& line) {
         nameList += (nameList.empty() ? "" : "|") + std::string(file);
     }
     BundlePlan plan;
-    PackReport report = planBundle(nameList.c_str(), static_cast<std::int32_t>(files.size()), plan);
+    PackReport report = planBundle(nameList.c_str(), static_cast<std::int32_t>(files.size()),
+                                   NameRule::Extractable, plan);
     if (report.result == TESSORK_PACK_DONE) {
         removeTemporariesOnInterrupt();
         report = writeSealedArchive(archive, plan);

@@ -19,7 +19,8 @@
 namespace {
 
 // Appends the rest of input to output and digests what it appended, in one
-// pass, so that the seal covers exactly the bytes written.
+// pass, so that the seal covers exactly the bytes written; an input that
+// changes meanwhile is refused, as its bytes may be of two versions.
 int copyDigesting(ReadOnlyFile& input, StagedOutput& output, Md5& md5) {
     std::array<std::uint8_t, kStreamBlockLength> block;
     for (;;) {
@@ -33,7 +34,7 @@ int copyDigesting(ReadOnlyFile& input, StagedOutput& output, Md5& md5) {
             return TESSORK_PACK_OUTPUT_ERROR;
         }
         if (piece.size() < block.size()) {
-            return TESSORK_PACK_DONE;
+            return input.unchangedSinceOpen() ? TESSORK_PACK_DONE : TESSORK_PACK_INPUT_ERROR;
         }
     }
 }

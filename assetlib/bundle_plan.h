@@ -20,12 +20,14 @@ struct BundlePlan {
 };
 
 // The outcome of planning or packing: a TESSORK_PACK_ result and, for an
-// input that failed, its index in the plan; for an output that failed, the
-// errno value of the step that failed.
+// input that failed, its index in the plan and whether it changed while it
+// was read; for an output that failed, the errno value of the step that
+// failed.
 struct PackReport {
     int result;
     std::size_t failedInput = 0;
     int systemError = 0;
+    bool inputChanged = false;
 };
 
 // Which names a packer takes.

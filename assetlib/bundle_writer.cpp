@@ -32,13 +32,18 @@ bool writeCountAndDirectory(BundleSink& sink, const BundlePlan& plan) {
 }
 
 // Copies input k in its stored form; the input must still have the size
-// that planning found.
+// that planning found, and keep it and its times until it is read to the
+// end, so that the entry is one version of the file and not a mix.
 PackReport writeStoredEntry(BundleSink& sink, const BundlePlan& plan, std::size_t k) {
     const PackedInput& input = plan.inputs[k];
     const PackReport inputFailure{TESSORK_PACK_INPUT_ERROR, k};
+    const PackReport inputChange{TESSORK_PACK_INPUT_ERROR, k, 0, true};
     ReadOnlyFile file(input.path);
-    if (!file.isOpen() || file.regularFileSize() != input.size) {
+    if (!file.isOpen()) {
         return inputFailure;
+    }
+    if (file.regularFileSize() != input.size) {
+        return inputChange;
     }
     std::array<std::uint8_t, kStreamBlockLength> block;
     for (std::uint64_t done = 0; done < input.size;) {
@@ -54,7 +59,7 @@ PackReport writeStoredEntry(BundleSink& sink, const BundlePlan& plan, std::size_
         done += piece.size();
     }
     const bool grew = file.read(std::span(block).first(1)) != std::size_t{0};
-    return grew ? inputFailure : PackReport{TESSORK_PACK_DONE};
+    return grew || !file.unchangedSinceOpen() ? inputChange : PackReport{TESSORK_PACK_DONE};
 }
 
 }  // namespace

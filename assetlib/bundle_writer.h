@@ -23,5 +23,5 @@ class BundleSink {
 };
 
 // Writes the bundle of plan into sink. Every input must still have the size
-// planned for it and be readable to its end.
+// planned for it, be readable to its end and not change while it is read.
 PackReport writeBundle(BundleSink& sink, const BundlePlan& plan);

@@ -1,4 +1,5 @@
-// The part of ReadOnlyFile that every platform shares, built on read().
+// The part of ReadOnlyFile that every platform shares, built on read() and
+// the file's stamp.
 #include "read_only_file.h"
 
 #include <algorithm>
@@ -20,4 +21,16 @@ std::optional<std::uint64_t> ReadOnlyFile::skip(std::uint64_t byteCount) {
         }
     }
     return skipped;
+}
+
+std::optional<std::uint64_t> ReadOnlyFile::regularFileSize() const {
+    const std::optional<FileStamp> stamp = currentStamp();
+    if (!stamp) {
+        return std::nullopt;
+    }
+    return stamp->size;
+}
+
+bool ReadOnlyFile::unchangedSinceOpen() const {
+    return currentStamp() == openedStamp_;
 }

@@ -10,6 +10,17 @@
 // cost nothing next to the digest, small enough for any thread's stack.
 inline constexpr std::size_t kStreamBlockLength = std::size_t{1} << 16;
 
+// What tells one state of a file from another without reading it: its
+// length and the times its contents and its inode last changed, in
+// nanoseconds (on Windows the length and the last-write time).
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
 class ReadOnlyFile {
   public:
     // Opens path for reading; on Linux every open is shared, so handles that
@@ -36,6 +47,16 @@ class ReadOnlyFile {
     // The length of a regular file; nothing for anything else.
     std::optional<std::uint64_t> regularFileSize() const;
 
+    // True when the file still has the length and the times it had when it
+    // was opened, so that what was read in between is one version of it.
+    // A write in the same tick of the file system's clock as the last one
+    // before the open leaves the times as they were and goes unseen.
+    bool unchangedSinceOpen() const;
+
   private:
+    // The stamp of the open regular file; nothing for anything else.
+    std::optional<FileStamp> currentStamp() const;
+
     int descriptor_ = -1;
+    FileStamp openedStamp_;
 };

@@ -9,9 +9,17 @@
 
 namespace {
 
-bool isRegularFile(int descriptor) {
+std::int64_t nanoseconds(const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+std::optional<FileStamp> regularFileStamp(int descriptor) {
     struct stat status {};
-    return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return FileStamp{static_cast<std::uint64_t>(status.st_size), nanoseconds(status.st_mtim),
+                     nanoseconds(status.st_ctim)};
 }
 
 bool clearNonBlocking(int descriptor) {
@@ -32,11 +40,13 @@ ReadOnlyFile::ReadOnlyFile(const char* path) {
     if (descriptor < 0) {
         return;
     }
-    if (!isRegularFile(descriptor) || !clearNonBlocking(descriptor)) {
+    const std::optional<FileStamp> stamp = regularFileStamp(descriptor);
+    if (!stamp || !clearNonBlocking(descriptor)) {
         ::close(descriptor);
         return;
     }
     descriptor_ = descriptor;
+    openedStamp_ = *stamp;
 }
 
 ReadOnlyFile::~ReadOnlyFile() {
@@ -67,10 +77,6 @@ bool ReadOnlyFile::seekTo(std::uint64_t offset) {
     return ::lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) >= 0;
 }
 
-std::optional<std::uint64_t> ReadOnlyFile::regularFileSize() const {
-    struct stat status {};
-    if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint64_t>(status.st_size);
+std::optional<FileStamp> ReadOnlyFile::currentStamp() const {
+    return regularFileStamp(descriptor_);
 }

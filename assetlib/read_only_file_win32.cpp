@@ -9,11 +9,29 @@
 
 #include <fcntl.h>
 #include <io.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+
+namespace {
+
+// GetFileInformationByHandle tells no time of the last change of the file's
+// record; the last-write time, in steps of 100 ns, stands for both times.
+std::optional<FileStamp> diskFileStamp(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!::GetFileInformationByHandle(handle, &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return std::nullopt;
+    }
+    const auto written = static_cast<std::int64_t>(
+        std::uint64_t{information.ftLastWriteTime.dwHighDateTime} << 32 |
+        information.ftLastWriteTime.dwLowDateTime);
+    return FileStamp{std::uint64_t{information.nFileSizeHigh} << 32 | information.nFileSizeLow,
+                     written, written};
+}
+
+}  // namespace
 
 ReadOnlyFile::ReadOnlyFile(const char* path) {
     if (path == nullptr) {
@@ -26,14 +44,18 @@ ReadOnlyFile::ReadOnlyFile(const char* path) {
         return;
     }
     // A named pipe, a console or a device is not a file to read: a read of one may wait forever.
-    if (::GetFileType(handle) != FILE_TYPE_DISK) {
+    const std::optional<FileStamp> stamp =
+        ::GetFileType(handle) == FILE_TYPE_DISK ? diskFileStamp(handle) : std::nullopt;
+    if (!stamp) {
         ::CloseHandle(handle);
         return;
     }
     descriptor_ = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
     if (descriptor_ < 0) {
         ::CloseHandle(handle);
+        return;
     }
+    openedStamp_ = *stamp;
 }
 
 ReadOnlyFile::~ReadOnlyFile() {
@@ -63,10 +85,6 @@ bool ReadOnlyFile::seekTo(std::uint64_t offset) {
     return ::_lseeki64(descriptor_, static_cast<__int64>(offset), SEEK_SET) >= 0;
 }
 
-std::optional<std::uint64_t> ReadOnlyFile::regularFileSize() const {
-    struct _stat64 status {};
-    if (::_fstat64(descriptor_, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint64_t>(status.st_size);
+std::optional<FileStamp> ReadOnlyFile::currentStamp() const {
+    return diskFileStamp(reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor_)));
 }

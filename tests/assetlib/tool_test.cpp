@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "bundle_builder.h"
-#include "tessork.h"
+#include "in_place_rewriter.h"
 #include "in_scratch_dir.h"
+#include "tessork.h"
 #include "xq_archives.h"
 
 namespace {
@@ -260,6 +261,20 @@ TEST_F(Tool, PackNamesTheInputOrTheFolderAtFault) {
     EXPECT_EQ(noInput.status, 1);
     EXPECT_EQ(noInput.err.rfind("tessork: gone: ", 0), 0u) << noInput.err;
     EXPECT_EQ(filesIn("."), std::vector<std::string>{"a"});
+}
+
+TEST_F(Tool, PackRefusesAFileRewrittenWhileItIsRead) {
+    // Long enough to read that the file system's clock moves meanwhile.
+    writeFile("big", Bytes(std::size_t{32} << 20, 0x5a));
+    writeFile("game.xq", bytesOf("old archive"));
+    const ToolRun refused = [&] {
+        const InPlaceRewriter rewriter("big");
+        return run({"pack", "game.xq", "big"});
+    }();
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "tessork: big: changed while it was read\n");
+    EXPECT_EQ(readFile("game.xq"), bytesOf("old archive"));
+    EXPECT_EQ(filesIn("."), (std::vector<std::string>{"big", "game.xq"}));
 }
 
 TEST_F(Tool, ARepackKeepsThePermissionsAndFollowsASymbolicLink) {

@@ -65,7 +65,8 @@ void reportFailure(const char* archive, const BundlePlan& plan, const PackReport
     const char* input = plan.inputs[report.failedInput].path;
     switch (report.result) {
         case TESSORK_PACK_INPUT_ERROR:
-            reportError("%s: cannot be read, or changed while it was read", input);
+            reportError(report.inputChanged ? "%s: changed while it was read" : "%s: cannot be read",
+                        input);
             break;
         case TESSORK_PACK_UNSAFE_NAME:
             reportError("%s: cannot be an entry name: %s", input, unsafePathReason(input));

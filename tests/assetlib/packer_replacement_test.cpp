@@ -7,10 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <functional>
 
 #include "in_scratch_dir.h"
+#include "one_file_packers.h"
 #include "tessork.h"
 #include "xq_archives.h"
 
@@ -18,18 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Packer {
-    const char* name;
-    std::function<int(const char* outPath)> pack;  // packs the file "a"
-};
-
-const Packer kPackers[] = {
-    {"PackMOXI", [](const char* outPath) { return PackMOXI(outPath, "a", 1); }},
-    {"PackXQ", [](const char* outPath) { return PackXQ(outPath, "a"); }},
-    {"PackFilesXQ", [](const char* outPath) { return PackFilesXQ(outPath, "a", 1); }},
-};
-
-class Replacement : public InScratchDir, public testing::WithParamInterface<Packer> {
+class Replacement : public InScratchDir, public testing::WithParamInterface<OneFilePacker> {
   protected:
     Replacement() { writeFile("a", bytesOf("new")); }
 };
@@ -47,7 +37,7 @@ pid_t endedProcess() {
 TEST_P(Replacement, KeepsThePermissionsOfTheReplacedFile) {
     writeFile("out", bytesOf("old"));
     fs::permissions("out", fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_EQ(GetParam().pack("out"), TESSORK_PACK_DONE);
+    ASSERT_EQ(GetParam().pack("out", "a"), TESSORK_PACK_DONE);
     EXPECT_EQ(fs::status("out").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_NE(readFile("out"), bytesOf("old"));
@@ -58,27 +48,47 @@ TEST_P(Replacement, FollowsASymbolicLinkAndKeepsIt) {
     writeFile("real/out", bytesOf("old"));
     fs::create_symlink("real/out", "link");
     fs::create_symlink("link", "link2");
-    ASSERT_EQ(GetParam().pack("link2"), TESSORK_PACK_DONE);
+    ASSERT_EQ(GetParam().pack("link2", "a"), TESSORK_PACK_DONE);
     EXPECT_TRUE(fs::is_symlink("link2"));
     EXPECT_TRUE(fs::is_symlink("link"));
     EXPECT_NE(readFile("real/out"), bytesOf("old"));
     EXPECT_EQ(filesIn("real"), std::vector<std::string>{"out"});
 }
 
+struct LeftFile {
+    std::string name;
+    bool swept;
+};
+
+// Only names of exactly the form "NAME.tessork-PID-N" (NAME may be empty, as
+// extract's are) go, and only when process PID has ended.
 TEST_P(Replacement, SweepsTheTemporariesOfEndedProcessesOnly) {
-    const std::string stale = "other.tessork-" + std::to_string(endedProcess()) + "-7";
-    const std::string live = "other.tessork-" + std::to_string(::getppid()) + "-7";
-    const std::string unrelated = "notes.tessork-draft";
-    for (const std::string& name : {stale, live, unrelated}) {
-        writeFile(name, bytesOf("left"));
+    const std::string ended = std::to_string(endedProcess());
+    const std::string live = std::to_string(::getppid());
+    const LeftFile kLeft[] = {
+        {"other.tessork-" + ended + "-7", true},
+        {".tessork-" + ended + "-12", true},
+        {"other.tessork-" + live + "-7", false},
+        {"other.tessork-" + ended + "-7.orig", false},
+        {"other.tessork-" + ended + "-7x", false},
+        {"other.tessork-" + ended + "-", false},
+        {"other.tessork-" + ended, false},
+        {"other.tessork-x" + ended + "-7", false},
+        {"notes.tessork-draft", false},
+    };
+    std::vector<std::string> kept{"a", "out"};
+    for (const LeftFile& left : kLeft) {
+        writeFile(left.name, bytesOf("left"));
+        if (!left.swept) {
+            kept.push_back(left.name);
+        }
     }
-    ASSERT_EQ(GetParam().pack("out"), TESSORK_PACK_DONE);
-    EXPECT_EQ(filesIn("."), (std::vector<std::string>{"a", unrelated, live, "out"}));
+    std::sort(kept.begin(), kept.end());
+    ASSERT_EQ(GetParam().pack("out", "a"), TESSORK_PACK_DONE);
+    EXPECT_EQ(filesIn("."), kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachPacker, Replacement, testing::ValuesIn(kPackers),
-                         [](const testing::TestParamInfo<Packer>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(EachPacker, Replacement, testing::ValuesIn(oneFilePackers()),
+                         packerName);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game_lock.h"
 #include "game_state.h"
 #include "piece_lifecycle.h"
+#include "play_session.h"
 #include "random_generator.h"
 
 namespace {
@@ -17,19 +18,29 @@ int drawPercent() {
     return drawRandom() % 100;
 }
 
-bool playPaused() {
+// The menu or a loss of focus holds the piece and turns the scene.
+bool playSuspended() {
     return gameState.menuVisible || gameState.unfocused;
 }
 
+// Runs a tick's action under the game lock. While the player's pause holds
+// the game no tick acts, so nothing a frame shows changes until it ends.
+template <typename Action>
+void tick(Action action) {
+    const std::lock_guard lock(gameMutex());
+    if (!pausedInPlay()) {
+        action();
+    }
+}
+
 void applyGravity(int level) {
-    if (gameState.level == level && !playPaused()) {
+    if (gameState.level == level && !playSuspended()) {
         stepDown();
     }
 }
 
 void gravityTickFor(int level) {
-    const std::lock_guard lock(gameMutex());
-    applyGravity(level);
+    tick([level] { applyGravity(level); });
 }
 
 void drawHelpColour() {
@@ -49,6 +60,12 @@ void blinkMenu() {
     }
 }
 
+void drawHelpTargets() {
+    for (float& target : gameState.helpTargets) {
+        target = static_cast<float>(drawPercent());
+    }
+}
+
 // An angle never settles on its target: it steps across it to and fro.
 void driftShowcase() {
     for (std::size_t axis = 0; axis < 3; ++axis) {
@@ -57,24 +74,28 @@ void driftShowcase() {
     }
 }
 
+void nextShowcaseShape() {
+    gameState.helpShape = gameState.helpShape >= kLastShowcaseShape ? 0 : gameState.helpShape + 1;
+}
+
 }  // namespace
 
 void blinkTick() {
-    const std::lock_guard lock(gameMutex());
-    if (gameState.menuSelection == kMenuHelp) {
-        drawHelpColour();
-    }
-    blinkMenu();
+    tick([] {
+        if (gameState.menuSelection == kMenuHelp) {
+            drawHelpColour();
+        }
+        blinkMenu();
+    });
 }
 
 void slowTick() {
-    const std::lock_guard lock(gameMutex());
-    if (gameState.helpVisible) {
-        for (float& target : gameState.helpTargets) {
-            target = static_cast<float>(drawPercent());
+    tick([] {
+        if (gameState.helpVisible) {
+            drawHelpTargets();
         }
-    }
-    applyGravity(1);
+        applyGravity(1);
+    });
 }
 
 void gravityTick2() {
@@ -94,21 +115,23 @@ void gravityTick6() {
 }
 
 void fastTick() {
-    const std::lock_guard lock(gameMutex());
-    if (gameState.helpVisible) {
-        driftShowcase();
-    }
-    if (playPaused()) {
-        gameState.sceneSpin += kSpinStep;
-    } else {
-        applyGravity(7);
-    }
+    tick([] {
+        if (gameState.helpVisible) {
+            driftShowcase();
+        }
+        countPlayTick();
+        if (playSuspended()) {
+            gameState.sceneSpin += kSpinStep;
+        } else {
+            applyGravity(7);
+        }
+    });
 }
 
 void showcaseTick() {
-    const std::lock_guard lock(gameMutex());
-    if (gameState.helpVisible) {
-        gameState.helpShape =
-            gameState.helpShape >= kLastShowcaseShape ? 0 : gameState.helpShape + 1;
-    }
+    tick([] {
+        if (gameState.helpVisible) {
+            nextShowcaseShape();
+        }
+    });
 }

@@ -1,6 +1,7 @@
 // The actions of the nine game timers: menu blink, help colour, showcase
-// drift and shape, idle spin, and the gravity of the seven levels. Each runs
-// on the timer thread and takes the game lock for its whole run.
+// drift and shape, idle spin, play time and the gravity of the seven levels.
+// Each runs on the timer thread and takes the game lock for its whole run;
+// none acts while the player's pause holds the game (play_session.h).
 #pragma once
 
 void blinkTick();     // 300 ms: help colour while Help is highlighted; blink.
@@ -10,5 +11,5 @@ void gravityTick3();  // 600 ms
 void gravityTick4();  // 400 ms
 void gravityTick5();  // 200 ms
 void gravityTick6();  // 100 ms
-void fastTick();      // 10 ms: showcase drift; idle spin; gravity for level 7.
+void fastTick();      // 10 ms: showcase drift; play time; idle spin; gravity 7.
 void showcaseTick();  // 3000 ms: next showcase shape.

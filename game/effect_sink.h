@@ -1,7 +1,8 @@
 // What the game asks of the presentation beside the state it changes: the
-// sounds to be heard and the colour reset of the Escape key. The operations
-// report each as a value; the shell's sink turns it into a sound or a drawing
-// call, so the game logic holds no sound data and makes no such call itself.
+// sounds to be heard, the colour reset of the Escape key and the result of a
+// game to be stored. The operations report each as a value; the shell's sink
+// turns it into a sound, a drawing call or a record, so the game logic holds
+// no sound data and makes no such call itself.
 #pragma once
 
 enum class Effect {
@@ -9,12 +10,14 @@ enum class Effect {
     Turn,         // every turn tried, while sound is on
     MenuMove,     // the menu highlight really moved, while sound is on
     ColourReset,  // Escape: the current drawing colour back to white
+    GameEnded,    // a game ended by game over: playSession.lastResult holds it
 };
 
 // Receives the effects, each at the moment it happens, with the game lock
 // held. Key handling reports on the window thread (ColourReset only from
-// there); gravity reports RowsCleared on the timer thread. A sink returns at
-// once and never throws.
+// there); gravity reports RowsCleared and GameEnded on the timer thread too.
+// A sink returns at once and never throws. It may read gameState and
+// playSession, since the lock is held, but must call nothing that takes it.
 class EffectSink {
   public:
     virtual void onEffect(Effect effect) noexcept = 0;

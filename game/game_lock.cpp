@@ -9,3 +9,8 @@ GameState snapshotGameState() {
     const std::lock_guard lock(gameMutex());
     return gameState;
 }
+
+PlaySnapshot snapshotPlay() {
+    const std::lock_guard lock(gameMutex());
+    return {gameState, playSession};
+}

@@ -3,15 +3,23 @@
 // Every key and focus handler and every tick action runs whole under it, so
 // an operation that changes the board or the piece always runs together with
 // its collision tests and random draws. The piece operations themselves do
-// not lock: their callers hold the lock. The only field read without it is
-// quitRequested, which is atomic.
+// not lock: their callers hold the lock. It guards playSession as well. The
+// only field read without it is quitRequested, which is atomic.
 #pragma once
 
 #include <mutex>
 
 #include "game_state.h"
+#include "play_session.h"
 
 std::mutex& gameMutex();
 
 // A consistent copy of the whole state, for drawing one frame.
 GameState snapshotGameState();
+
+// The game state and the play session, copied together under one lock.
+struct PlaySnapshot {
+    GameState game;
+    PlaySession session;
+};
+PlaySnapshot snapshotPlay();

@@ -6,6 +6,7 @@
 #include "game_lock.h"
 #include "game_state.h"
 #include "piece_lifecycle.h"
+#include "play_session.h"
 #include "quit_signal.h"
 #include "virtual_keys.h"
 
@@ -82,7 +83,18 @@ void chooseMenuItem() {
     }
 }
 
-// Arrows, Space and Enter, in the order they act; skipped while unfocused.
+// The keys that act on their own press alone, not on its auto-repeat nor
+// while held: the pause, in play only, and the panel, everywhere.
+void actOnOwnPress(int virtualKey) {
+    if (virtualKey == vk::Pause) {
+        togglePause();
+    } else if (virtualKey == vk::Tab) {
+        playSession.panelVisible = !playSession.panelVisible;
+    }
+}
+
+// Arrows, Space and Enter, in the order they act; skipped while unfocused
+// and while the player's pause holds the game.
 void actOnHeldPlayKeys() {
     if (held(vk::Down)) {
         if (gameState.menuVisible) {
@@ -116,11 +128,15 @@ void actOnHeldPlayKeys() {
 
 void onKeyDown(int virtualKey) {
     const std::lock_guard lock(gameMutex());
+    const bool repeated = isRecordable(virtualKey) && held(virtualKey);
     setHeld(virtualKey, true);
     if (held(vk::Escape)) {
         toggleMenu();
     }
-    if (!gameState.unfocused) {
+    if (!repeated) {
+        actOnOwnPress(virtualKey);
+    }
+    if (!gameState.unfocused && !pausedInPlay()) {
         actOnHeldPlayKeys();
     }
     if (held(vk::KeyM)) {

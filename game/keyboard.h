@@ -1,11 +1,13 @@
 // The keyboard and menu state machine: held keys, the menu, the help screen,
-// sound on and off, the focus pause. Called on the window thread; each
+// sound on and off, the focus pause, the player's pause and the statistics
+// panel (play_session.h). Called on the window thread; each
 // handler takes the game lock for its whole run. Escape reports the colour
 // reset and a moved highlight its sound (effect_sink.h).
 #pragma once
 
 // A key was pressed, or a held key repeated. Every held key acts, so keys
-// held together act together on each key-down event.
+// held together act together on each key-down event; only Pause and Tab act
+// on their own press alone and not on its repeats.
 void onKeyDown(int virtualKey);
 
 // A key was released.

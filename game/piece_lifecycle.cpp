@@ -4,6 +4,7 @@
 #include "effect_sink.h"
 #include "game_state.h"
 #include "piece_catalogue.h"
+#include "play_session.h"
 #include "random_generator.h"
 
 namespace {
@@ -95,6 +96,7 @@ void newGame() {
     gameState.levelLamps[0] = true;
     gameState.level = 1;
     gameState.linesCleared = 0;
+    startSessionGame();
     spawnNext();
 }
 
@@ -113,6 +115,7 @@ void gameOver() {
     gameState.stackVisible = true;
     gameState.sceneSpin = 0.0f;
     gameState.menuVisible = true;
+    endSessionGame();
 }
 
 void stepDown() {
@@ -157,6 +160,7 @@ void lockPiece() {
             }
         }
     }
+    countLockedPiece();
 }
 
 void clearFullRows() {

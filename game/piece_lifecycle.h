@@ -4,8 +4,9 @@
 #pragma once
 
 // Starts a fresh game on an empty well: walls, a new seed, the first two
-// pieces, level 1 with lamp 0, no lines. Leaves menu, mode, focus, sound,
-// view and key fields alone.
+// pieces, level 1 with lamp 0, no lines, and fresh statistics without a
+// pause (play_session.h). Leaves menu, mode, focus, sound, view and key
+// fields alone.
 void newGame();
 
 // Gravity: moves the piece one row down, or locks it when it cannot move.
@@ -21,7 +22,8 @@ void shiftPiece(int dx);
 // successor if that fits.
 void rotatePiece();
 
-// The steps of a lock, in the order stepDown and hardDrop run them.
+// The steps of a lock, in the order stepDown and hardDrop run them. A lock
+// counts the piece; a game over also ends the session's game with its result.
 void lockPiece();
 void clearFullRows();
 void spawnNext();

@@ -4,7 +4,9 @@
 
 namespace vk {
 
+inline constexpr int Tab = 9;  // the statistics panel
 inline constexpr int Return = 13;
+inline constexpr int Pause = 19;  // the player's pause; the shell maps its keys onto it
 inline constexpr int Escape = 27;
 inline constexpr int Space = 32;
 inline constexpr int Left = 37;

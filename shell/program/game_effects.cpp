@@ -28,6 +28,8 @@ class ShellEffects final : public EffectSink {
             case Effect::ColourReset:
                 glColor3f(1.0f, 1.0f, 1.0f);
                 break;
+            case Effect::GameEnded:  // no sound: the result waits in playSession
+                break;
         }
     }
 };

@@ -8,16 +8,7 @@
 
 namespace {
 
-class AnimationTicks : public GameTest {
-  protected:
-    // Playing a square high in an empty well.
-    static void startPlaying(int level) {
-        gameState.menuVisible = false;
-        gameState.level = level;
-        clearWell();
-        placePiece(4, 5, 5);
-    }
-};
+using AnimationTicks = GameTest;
 
 using Blink = std::array<bool, 4>;
 

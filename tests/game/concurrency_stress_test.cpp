@@ -10,6 +10,7 @@
 #include "game/effect_sink.h"
 #include "game/game_lock.h"
 #include "game/keyboard.h"
+#include "game/play_session.h"
 #include "game/timer_thread.h"
 #include "game/virtual_keys.h"
 #include "game_fixture.h"
@@ -59,8 +60,8 @@ class ConcurrencyStress : public GameTest {
 };
 
 TEST_F(ConcurrencyStress, KeysAndTicksOnTwoThreads) {
-    const int keys[] = {vk::Left,   vk::Right,  vk::Up,   vk::Down, vk::Space,
-                        vk::Return, vk::Escape, vk::KeyM, vk::KeyQ, vk::KeyX};
+    const int keys[] = {vk::Left,   vk::Right, vk::Up,   vk::Down, vk::Space, vk::Return,
+                        vk::Escape, vk::KeyM,  vk::KeyQ, vk::KeyX, vk::Pause, vk::Tab};
     setEffectSink(&colourResets);
     {
         const std::lock_guard lock(gameMutex());
@@ -83,10 +84,11 @@ TEST_F(ConcurrencyStress, KeysAndTicksOnTwoThreads) {
             onFocusGained();
         }
         if (event % 50 == 0) {
-            const GameState frame = snapshotGameState();
-            expectWallsIntact(frame);
-            ASSERT_GE(frame.level, 1);
-            ASSERT_LE(frame.level, 7);
+            const PlaySnapshot frame = snapshotPlay();
+            expectWallsIntact(frame.game);
+            ASSERT_GE(frame.game.level, 1);
+            ASSERT_LE(frame.game.level, 7);
+            ASSERT_EQ(frame.session.playMilliseconds % kPlayTickMilliseconds, 0u);
         }
     }
     stopTimerThread();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "game/keyboard.h"
 #include "game/piece_lifecycle.h"
+#include "game/play_session.h"
 #include "game/random_generator.h"
 
 namespace {
@@ -25,6 +27,7 @@ std::uint32_t fixedSeed() {
 
 void GameTest::SetUp() {
     gameState = GameState{};
+    playSession = PlaySession{};
     setEffectSink(&recordingSink);
     setSeedSourceForTesting(fixedSeed);
     initGameState();
@@ -73,6 +76,32 @@ void GameTest::placePiece(int orientation, int column, int row) {
     gameState.pieceRow = row;
 }
 
+void GameTest::startPlaying(int level) {
+    gameState.menuVisible = false;
+    gameState.level = level;
+    clearWell();
+    placePiece(4, 5, 5);
+}
+
+void GameTest::restartUnder(const Conditions& conditions) {
+    SetUp();
+    startPlaying();
+    gameState.menuVisible = conditions.menu;
+    gameState.helpVisible = conditions.help;
+    gameState.unfocused = conditions.unfocused;
+    playSession.paused = conditions.paused;
+}
+
+void GameTest::layOutTheLastLock() {
+    for (int row = 3; row <= 20; ++row) {
+        fillRow(row, 10, 5);
+    }
+    for (int column = 5; column <= 7; ++column) {
+        setCell(column, 1, 5);
+    }
+    placePiece(4, 1, 1);
+}
+
 std::vector<std::string> GameTest::wellRows() {
     std::vector<std::string> rows;
     for (int row = 0; row <= kLastWellRow + 1; ++row) {
@@ -86,4 +115,17 @@ std::vector<std::string> GameTest::wellRows() {
         rows.push_back(line);
     }
     return rows;
+}
+
+void GameTest::press(int key) {
+    onKeyDown(key);
+}
+
+void GameTest::release(int key) {
+    onKeyUp(key);
+}
+
+void GameTest::tap(int key) {
+    press(key);
+    release(key);
 }

@@ -2,27 +2,13 @@
 
 #include "game/keyboard.h"
 #include "game/piece_lifecycle.h"
+#include "game/play_session.h"
 #include "game/virtual_keys.h"
 #include "game_fixture.h"
 
 namespace {
 
-class Keyboard : public GameTest {
-  protected:
-    // Playing a square at (5, 5) on an empty well.
-    static void startPlaying() {
-        gameState.menuVisible = false;
-        clearWell();
-        placePiece(4, 5, 5);
-    }
-
-    static void press(int key) { onKeyDown(key); }
-    static void release(int key) { onKeyUp(key); }
-    static void tap(int key) {
-        press(key);
-        release(key);
-    }
-};
+using Keyboard = GameTest;
 
 TEST_F(Keyboard, KeysActWhilePlaying) {
     struct Case {
@@ -85,13 +71,7 @@ TEST_F(Keyboard, UpHeldWithSpaceTurnsThenDrops) {
 
 TEST_F(Keyboard, SpaceHeldWithEnterStartsANewGameWhenTheDropEndsTheGame) {
     startPlaying();
-    for (int row = 3; row <= 20; ++row) {
-        fillRow(row, 10, 5);
-    }
-    for (int column = 5; column <= 7; ++column) {
-        setCell(column, 1, 5);
-    }
-    placePiece(4, 1, 1);
+    layOutTheLastLock();
     gameState.menuSelection = kMenuClassic;
     press(vk::Return);  // nothing while playing
     EXPECT_FALSE(gameState.menuVisible);
@@ -303,6 +283,24 @@ TEST_F(Keyboard, CodesAbove255AreNotRecordedButHeldKeysStillAct) {
     release(vk::Right + 256);
     press(256);
     EXPECT_EQ(gameState.pieceColumn, 7);
+}
+
+TEST_F(Keyboard, PauseAndTabToggleOnTheirPressNotOnItsAutoRepeat) {
+    struct Case {
+        int key;
+        const bool* toggled;
+    };
+    for (const Case c :
+         {Case{vk::Pause, &playSession.paused}, Case{vk::Tab, &playSession.panelVisible}}) {
+        SCOPED_TRACE(c.key);
+        startPlaying();
+        press(c.key);
+        press(c.key);
+        EXPECT_TRUE(*c.toggled);
+        release(c.key);
+        tap(c.key);
+        EXPECT_FALSE(*c.toggled);
+    }
 }
 
 TEST_F(Keyboard, QAndXChordIsOnlyRecorded) {

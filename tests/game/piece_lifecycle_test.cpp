@@ -221,19 +221,11 @@ TEST_F(PieceLifecycle, ClassicLocksNeverTouchTheStackFlag) {
 
 class GameOver : public GameTest {
   protected:
-    // A Challenge game with its board shown and the menu hidden: a stack on
-    // rows 3..20 with no full row, three tiles in row 1 that every spawn
-    // orientation at (5, 1) overlaps, and a square about to lock in the
-    // top-left corner.
+    // A Challenge game with its board shown and the menu hidden, whose next
+    // lock ends it.
     void SetUp() override {
         GameTest::SetUp();
-        for (int row = 3; row <= 20; ++row) {
-            fillRow(row, 10, 5);
-        }
-        for (int column = 5; column <= 7; ++column) {
-            setCell(column, 1, 5);
-        }
-        placePiece(4, 1, 1);
+        layOutTheLastLock();
         gameState.menuVisible = false;
         gameState.menuSelection = kMenuChallenge;
         gameState.challengeMode = true;

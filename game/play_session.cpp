@@ -1,0 +1,86 @@
+#include "play_session.h"
+
+#include <mutex>
+
+#include "effect_sink.h"
+#include "game_lock.h"
+#include "game_state.h"
+
+PlaySession playSession;
+
+namespace {
+
+constexpr std::uint32_t kMillisecondsPerSecond = 1000;
+
+// The pause needs no test here: while it holds the game no tick runs.
+bool gameBeingPlayed() {
+    return !gameState.menuVisible && !gameState.unfocused && !playSession.gameEnded;
+}
+
+GameRecord resultOfCurrentGame() {
+    GameRecord result;
+    result.mode = gameState.challengeMode ? GameMode::Challenge : GameMode::Classic;
+    result.rows = gameState.linesCleared;
+    result.level = gameState.level;
+    result.pieces = playSession.piecesPlaced;
+    result.playSeconds = playSecondsOf(playSession);
+    return result;
+}
+
+}  // namespace
+
+std::uint32_t playSecondsOf(const PlaySession& session) {
+    return session.playMilliseconds / kMillisecondsPerSecond;
+}
+
+bool pausedInPlay() {
+    return playSession.paused && !gameState.menuVisible;
+}
+
+void togglePause() {
+    if (!gameState.menuVisible) {
+        playSession.paused = !playSession.paused;
+    }
+}
+
+void startSessionGame() {
+    playSession.paused = false;
+    playSession.piecesPlaced = 0;
+    playSession.playMilliseconds = 0;
+    playSession.gameEnded = false;
+    playSession.lastResultEnteredRecords = false;
+}
+
+void countLockedPiece() {
+    if (!playSession.gameEnded) {
+        ++playSession.piecesPlaced;
+    }
+}
+
+void countPlayTick() {
+    if (gameBeingPlayed()) {
+        playSession.playMilliseconds += kPlayTickMilliseconds;
+    }
+}
+
+void endSessionGame() {
+    if (playSession.gameEnded) {
+        return;
+    }
+    playSession.gameEnded = true;
+    playSession.lastResult = resultOfCurrentGame();
+    playSession.lastResultEnteredRecords = false;
+    reportEffect(Effect::GameEnded);
+}
+
+void setPanelVisible(bool visible) {
+    const std::lock_guard lock(gameMutex());
+    playSession.panelVisible = visible;
+}
+
+void markLastResultEntered() {
+    const std::lock_guard lock(gameMutex());
+    if (playSession.gameEnded) {
+        playSession.lastResultEnteredRecords = true;
+    }
+}

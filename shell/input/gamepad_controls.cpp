@@ -29,6 +29,8 @@ int keyOfPadControl(platform::PadControl control, bool menuVisible) {
             return vk::Escape;
         case PadControl::Back:
             return vk::KeyM;
+        case PadControl::Pause:
+            return vk::Pause;
     }
     return vk::Escape;
 }

@@ -93,9 +93,9 @@ enum class EventType {
 
 // A gamepad's controls, whichever pad they come from: the d-pad and the left
 // stick are the four directions; the south face button confirms, the east
-// one drops; Start and Back (Select).
-enum class PadControl { Left, Right, Up, Down, Confirm, Drop, Start, Back };
-inline constexpr int kPadControlCount = 8;
+// one drops, the north one pauses; Start and Back (Select).
+enum class PadControl { Left, Right, Up, Down, Confirm, Drop, Start, Back, Pause };
+inline constexpr int kPadControlCount = 9;
 
 struct Event {
     EventType type = EventType::Quit;

@@ -26,17 +26,15 @@ TEST_P(PadControlKey, StandsForItsKey) {
     EXPECT_EQ(keyOfPadControl(GetParam().control, GetParam().menuVisible), GetParam().key);
 }
 
-INSTANTIATE_TEST_SUITE_P(InPlayAndInTheMenu, PadControlKey,
-                         testing::Values(KeyCase{PadControl::Left, false, vk::Left},
-                                         KeyCase{PadControl::Right, false, vk::Right},
-                                         KeyCase{PadControl::Up, true, vk::Up},
-                                         KeyCase{PadControl::Down, true, vk::Down},
-                                         KeyCase{PadControl::Confirm, false, vk::Up},
-                                         KeyCase{PadControl::Confirm, true, vk::Return},
-                                         KeyCase{PadControl::Drop, false, vk::Space},
-                                         KeyCase{PadControl::Start, false, vk::Escape},
-                                         KeyCase{PadControl::Start, true, vk::Escape},
-                                         KeyCase{PadControl::Back, false, vk::KeyM}));
+INSTANTIATE_TEST_SUITE_P(
+    InPlayAndInTheMenu, PadControlKey,
+    testing::Values(
+        KeyCase{PadControl::Left, false, vk::Left}, KeyCase{PadControl::Right, false, vk::Right},
+        KeyCase{PadControl::Up, true, vk::Up}, KeyCase{PadControl::Down, true, vk::Down},
+        KeyCase{PadControl::Confirm, false, vk::Up}, KeyCase{PadControl::Confirm, true, vk::Return},
+        KeyCase{PadControl::Drop, false, vk::Space}, KeyCase{PadControl::Start, false, vk::Escape},
+        KeyCase{PadControl::Start, true, vk::Escape}, KeyCase{PadControl::Back, false, vk::KeyM},
+        KeyCase{PadControl::Pause, false, vk::Pause}, KeyCase{PadControl::Pause, true, vk::Pause}));
 
 constexpr std::uint64_t kDelay = 500;
 constexpr std::uint64_t kInterval = 40;
@@ -55,6 +53,7 @@ TEST(PadKeys, ButtonsDoNotRepeat) {
     PadKeys keys(kDelay, kInterval);
     keys.press(PadControl::Drop, false, 0);
     keys.press(PadControl::Start, false, 0);
+    keys.press(PadControl::Pause, false, 0);
     EXPECT_FALSE(keys.nextRepeat().has_value());
     EXPECT_TRUE(keys.dueRepeats(10 * kDelay).empty());
 }

@@ -28,6 +28,7 @@ constexpr ButtonControl kButtons[] = {
     {SDL_CONTROLLER_BUTTON_B, PadControl::Drop, platform::kPadButton},
     {SDL_CONTROLLER_BUTTON_START, PadControl::Start, platform::kPadButton},
     {SDL_CONTROLLER_BUTTON_BACK, PadControl::Back, platform::kPadButton},
+    {SDL_CONTROLLER_BUTTON_Y, PadControl::Pause, platform::kPadButton},
 };
 
 void takeButton(const SDL_ControllerButtonEvent& button, bool down,

@@ -40,6 +40,7 @@ constexpr ButtonControl kButtons[] = {
     {XINPUT_GAMEPAD_B, PadControl::Drop, platform::kPadButton},
     {XINPUT_GAMEPAD_START, PadControl::Start, platform::kPadButton},
     {XINPUT_GAMEPAD_BACK, PadControl::Back, platform::kPadButton},
+    {XINPUT_GAMEPAD_Y, PadControl::Pause, platform::kPadButton},
 };
 
 // XInput's stick points up for positive values; the pad controls take up as

@@ -24,9 +24,10 @@ void takeBoardScene(const GameState& state, FramePicture& picture) {
 
 }  // namespace
 
-FramePicture pictureOf(const GameState& state) {
+FramePicture pictureOf(const GameState& state, const PlayOverlay& overlay) {
     FramePicture picture;
     picture.frame = describeFrame(state);
+    picture.overlay = overlay;
     switch (picture.frame.screen) {
         case Screen::picturePanel:
             break;

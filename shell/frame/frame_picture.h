@@ -9,6 +9,7 @@
 
 #include "game/game_state.h"
 #include "shell/frame/frame_description.h"
+#include "shell/frame/play_overlay.h"
 
 struct FramePicture {
     FrameDescription frame;
@@ -28,9 +29,12 @@ struct FramePicture {
     std::int32_t pieceColumn = 0;
     std::int32_t pieceRow = 0;
 
+    // The pause notice and the statistics panel, over any screen.
+    PlayOverlay overlay;
+
     bool operator==(const FramePicture&) const = default;
 };
 
 // The values of a screen that is not shown, and of parts of the board scene
 // that are not drawn, stay at their defaults: changing them changes nothing.
-FramePicture pictureOf(const GameState& state);
+FramePicture pictureOf(const GameState& state, const PlayOverlay& overlay = {});

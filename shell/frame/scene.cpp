@@ -87,6 +87,34 @@ void drawSoundOffNotice() {
     drawText(kNotice, 10, -5.5f, 3.6f, 1.0f, 1.0f, 1.0f);
 }
 
+// One line under the sound-off notice, in the top left corner.
+void drawPauseNotice(const std::u16string& notice) {
+    drawText(notice.data(), static_cast<std::int32_t>(notice.size()), -5.5f, 3.3f, 1.0f, 1.0f,
+             1.0f);
+}
+
+// The bottom left corner is free on every screen: below the menu's last
+// item, left of the level lamps, and left of the board however it turns.
+// Lines 20 pixels apart at 800 x 600, the first baseline 476 pixels down.
+void drawStatisticsPanel(const std::vector<std::u16string>& lines) {
+    constexpr float kLeft = -5.35f;
+    constexpr float kFirstBaseline = -2.43f;
+    constexpr float kLinePitch = 0.276f;
+    float baseline = kFirstBaseline;
+    for (const std::u16string& line : lines) {
+        drawText(line.data(), static_cast<std::int32_t>(line.size()), kLeft, baseline, 1.0f, 1.0f,
+                 1.0f);
+        baseline -= kLinePitch;
+    }
+}
+
+void drawOverlay(const PlayOverlay& overlay) {
+    if (!overlay.pauseNotice.empty()) {
+        drawPauseNotice(overlay.pauseNotice);
+    }
+    drawStatisticsPanel(overlay.panelLines);
+}
+
 void drawMenuItem(bool shown, const MenuItemLists& lists) {
     if (shown) {
         glCallList(lists.left);
@@ -201,7 +229,7 @@ void drawBoardScene(const FrameDescription& frame, const GameState& state) {
 
 }  // namespace
 
-void drawFrameOf(const GameState& state) {
+void drawFrameOf(const GameState& state, const PlayOverlay& overlay) {
     const FrameDescription frame = describeFrame(state);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
@@ -219,6 +247,7 @@ void drawFrameOf(const GameState& state) {
             drawBoardScene(frame, state);
             break;
     }
+    drawOverlay(overlay);
 }
 
 void drawFrame() {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "shell/frame/play_overlay.h"
 
 // Draws the frame for the state as it is now. Main thread, context current.
 void drawFrame();
 
-// The frame for a given state; drawFrame draws a snapshot through it.
-void drawFrameOf(const GameState& state);
+// The frame for a given state, with the pause notice and the statistics
+// panel over it; drawFrame draws a snapshot through it, with no overlay.
+void drawFrameOf(const GameState& state, const PlayOverlay& overlay = {});

@@ -12,6 +12,9 @@ const TextMask& TextMaskCache::maskOf(int fontHeight, std::u16string_view text) 
     std::u16string key(text);
     auto found = masks_.find(key);
     if (found == masks_.end()) {
+        if (masks_.size() >= kMaskLimit) {
+            masks_.clear();
+        }
         found = masks_.emplace(std::move(key), buildTextMask(rasterise_(fontHeight, text))).first;
     }
     return found->second;

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "shell/frame/help_lines.h"
+#include "shell/frame/play_overlay.h"
 #include "shell/frame/scene_layout.h"
 #include "shell/frame/text_mask_cache.h"
 
@@ -13,11 +14,11 @@ namespace {
 
 constexpr int kNormalWeight = 400;
 
-// Every character the game draws is in the help lines, the sound-off
-// notice's too.
+// Every character the game draws is in the help lines (the sound-off
+// notice's too) or the overlay's texts.
 const std::u16string& drawnCharacters() {
     static const std::u16string characters = [] {
-        std::u16string text;
+        std::u16string text = overlayCharacters();
         for (const HelpLine& line : kHelpLines) {
             text += line.text;
         }

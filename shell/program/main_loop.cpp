@@ -11,6 +11,7 @@
 #include "shell/frame/scene.h"
 #include "shell/input/gamepad_input.h"
 #include "shell/program/game_window.h"
+#include "shell/program/player_facts.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::uint64_t framePeriodMicroseconds() {
 }
 
 void drawAndPresent(const GameState& state, const FramePicture& picture) {
-    drawFrameOf(state);
+    drawFrameOf(state, picture.overlay);
     platform::swapBuffers();
     windowFrame().drawn(picture);
 }
@@ -86,12 +87,12 @@ void runMainLoop() {
         const std::uint64_t now = platform::nowMicroseconds();
         repeatHeldPadKeys(now);
         std::uint64_t wakeAt = nextPadRepeat().value_or(platform::kNoDeadline);
-        const GameState state = snapshotGameState();
-        const FramePicture picture = pictureOf(state);
+        const PlaySnapshot snapshot = snapshotPlay();
+        const FramePicture picture = pictureOf(snapshot.game, overlayOf(snapshot));
         if (windowFrame().needsFrame(picture)) {
             if (now >= nextFrame) {
                 nextFrame = now + period;
-                drawAndPresent(state, picture);
+                drawAndPresent(snapshot.game, picture);
                 continue;
             }
             wakeAt = std::min(wakeAt, nextFrame);
@@ -101,7 +102,8 @@ void runMainLoop() {
 }
 
 void wakeForNewPicture() {
-    if (windowFrame().wakesLoop(pictureOf(snapshotGameState()))) {
+    const PlaySnapshot snapshot = snapshotPlay();
+    if (windowFrame().wakesLoop(pictureOf(snapshot.game, overlayOf(snapshot)))) {
         platform::wakeEventLoop();
     }
 }

@@ -47,6 +47,17 @@ TEST_F(CacheWithLog, ANewSizeRasterisesAgainAtThatSize) {
                          {-14, u"Blokrin"}, {-28, u"Blokrin"}, {-14, u"Blokrin"}}));
 }
 
+TEST_F(CacheWithLog, LinesWithoutEndKeepTheCacheBounded) {
+    cache.maskOf(-14, u"Blokrin");
+    for (std::size_t second = 0; second < TextMaskCache::kMaskLimit; ++second) {
+        cache.maskOf(-14, u"0:" + std::u16string(second + 1, u'0'));
+    }
+    calls.clear();
+    cache.maskOf(-14, u"Blokrin");
+    EXPECT_EQ(calls, (std::vector<Rasterisation>{{-14, u"Blokrin"}}))
+        << "past the limit the first line was dropped with the rest";
+}
+
 TEST_F(CacheWithLog, TheMaskIsTheRasterisedLine) {
     const TextMask& mask = cache.maskOf(-14, u"Blokrin");
     EXPECT_EQ(mask.width, 32);

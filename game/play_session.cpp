@@ -33,8 +33,12 @@ std::uint32_t playSecondsOf(const PlaySession& session) {
     return session.playMilliseconds / kMillisecondsPerSecond;
 }
 
+bool pauseHolds(const GameState& state, const PlaySession& session) {
+    return session.paused && !state.menuVisible;
+}
+
 bool pausedInPlay() {
-    return playSession.paused && !gameState.menuVisible;
+    return pauseHolds(gameState, playSession);
 }
 
 void togglePause() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game_records.h"
+#include "game_state.h"
 
 struct PlaySession {
     // The player paused the game. It holds the game only while the menu is
@@ -43,8 +44,11 @@ std::uint32_t playSecondsOf(const PlaySession& session);
 
 // The rules of the session; the caller holds the game lock.
 
-// Whether the player's pause holds the game now: paused with the menu hidden.
+// Whether the player's pause holds the game: paused with the menu hidden.
 // Then no timer acts and the piece keys do nothing.
+bool pauseHolds(const GameState& state, const PlaySession& session);
+
+// pauseHolds for the game as it is now.
 bool pausedInPlay();
 
 // Toggles the pause while the menu is hidden; in the menu it does nothing.

@@ -57,7 +57,7 @@ std::vector<std::u16string> panelLines(const GameState& state, const PlaySession
 PlayOverlay describeOverlay(const GameState& state, const PlaySession& session,
                             const PlayerFacts& facts) {
     PlayOverlay overlay;
-    if (session.paused && !state.menuVisible) {
+    if (pauseHolds(state, session)) {
         overlay.pauseNotice = kPausedBefore + facts.pauseKeyName + kPausedAfter;
     }
     if (session.panelVisible) {

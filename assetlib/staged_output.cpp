@@ -1,10 +1,9 @@
 #include "staged_output.h"
 
 #include <atomic>
-#include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+
+#include "temporary_name.h"
 
 namespace {
 
@@ -16,8 +15,6 @@ constexpr int kNameAttempts = 100;
 // file is simply not removed on a signal (the next sweep still finds it).
 constexpr std::size_t kRegisteredSlots = 16;
 std::atomic<const char*> registeredTemporaries[kRegisteredSlots];
-
-constexpr const char kTemporaryMark[] = ".tessork-";
 
 void registerTemporary(const char* path) {
     for (std::atomic<const char*>& slot : registeredTemporaries) {
@@ -33,15 +30,6 @@ void unregisterTemporary(const char* path) {
         const char* expected = path;
         slot.compare_exchange_strong(expected, nullptr);
     }
-}
-
-// Skips a run of at least one decimal digit; nothing when there is none.
-const char* afterDigits(const char* text) {
-    const char* end = text;
-    while (std::isdigit(static_cast<unsigned char>(*end))) {
-        ++end;
-    }
-    return end == text ? nullptr : end;
 }
 
 }  // namespace
@@ -68,30 +56,9 @@ StagedOutput::~StagedOutput() {
     discard();
 }
 
-long StagedOutput::processOfTemporaryName(const char* fileName) {
-    const char* mark = std::strstr(fileName, kTemporaryMark);
-    while (mark != nullptr && std::strstr(mark + 1, kTemporaryMark) != nullptr) {
-        mark = std::strstr(mark + 1, kTemporaryMark);
-    }
-    if (mark == nullptr) {
-        return 0;
-    }
-    const char* processDigits = mark + std::strlen(kTemporaryMark);
-    const char* dash = afterDigits(processDigits);
-    if (dash == nullptr || *dash != '-') {
-        return 0;
-    }
-    const char* end = afterDigits(dash + 1);
-    return end != nullptr && *end == '\0' ? std::strtol(processDigits, nullptr, 10) : 0;
-}
-
 bool StagedOutput::claimTemporaryName(NamedStep step) {
-    static unsigned attemptCounter = 0;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const int length =
-            std::snprintf(temporaryPath_, sizeof temporaryPath_, "%s%s%ld-%u", destination_,
-                          kTemporaryMark, processId(), attemptCounter++);
-        if (length < 0 || static_cast<std::size_t>(length) >= sizeof temporaryPath_) {
+        if (!nextTemporaryName(temporaryPath_, destination_, processId())) {
             break;
         }
         const OpenResult result = (this->*step)();

@@ -4,10 +4,10 @@
 //
 // Where the file system allows it (Linux, O_TMPFILE) the file has no name at
 // all until the commit links it in, so even a killed process leaves nothing.
-// Elsewhere it has a temporary name, "DESTINATION.tessork-PID-N"; such files
-// are removed by removeTemporaryFiles (which a program may call from a signal
-// handler) and, when their process is gone, by the next StagedOutput for a
-// destination in the same folder.
+// Elsewhere it has a temporary name, "DESTINATION.tessork-PID-N"
+// (temporary_name.h); such files are removed by removeTemporaryFiles (which a
+// program may call from a signal handler) and, when their process is gone, by
+// the next StagedOutput for a destination in the same folder.
 #pragma once
 
 #include <climits>
@@ -47,10 +47,6 @@ class StagedOutput {
   private:
     enum class OpenResult { Opened, NameTaken, Failed };
     using NamedStep = OpenResult (StagedOutput::*)();
-
-    // The process id in a temporary name, "...tessork-PID-N", or 0 for any
-    // other file name.
-    static long processOfTemporaryName(const char* fileName);
 
     bool claimTemporaryName(NamedStep step);
     bool nameBeforeCommit();

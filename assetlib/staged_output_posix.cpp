@@ -14,6 +14,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "temporary_name.h"
+#include "unnamed_file.h"
+
 namespace {
 
 // As many links as the kernel follows in one path.
@@ -83,14 +86,10 @@ void StagedOutput::sweepStaleTemporaries() {
 }
 
 bool StagedOutput::openUnnamedFile() {
-#ifdef O_TMPFILE
     char folder[PATH_MAX];
     copyFolderOf(destination_, folder);
-    descriptor_ = ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    descriptor_ = ::openUnnamedFile(AT_FDCWD, folder);
     return descriptor_ >= 0;
-#else
-    return false;
-#endif
 }
 
 StagedOutput::OpenResult StagedOutput::openNamedFile() {
@@ -102,14 +101,7 @@ StagedOutput::OpenResult StagedOutput::openNamedFile() {
 }
 
 StagedOutput::OpenResult StagedOutput::linkUnnamedFile() {
-    char self[32];
-    std::snprintf(self, sizeof self, "/proc/self/fd/%d", descriptor_);
-    int linked = ::linkat(AT_FDCWD, self, AT_FDCWD, temporaryPath_, AT_SYMLINK_FOLLOW);
-    if (linked != 0 && errno == ENOENT) {
-        // No /proc: the descriptor itself, which needs CAP_DAC_READ_SEARCH.
-        linked = ::linkat(descriptor_, "", AT_FDCWD, temporaryPath_, AT_EMPTY_PATH);
-    }
-    if (linked == 0) {
+    if (nameUnnamedFile(descriptor_, AT_FDCWD, temporaryPath_)) {
         return OpenResult::Opened;
     }
     return errno == EEXIST ? OpenResult::NameTaken : OpenResult::Failed;

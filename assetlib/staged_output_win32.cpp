@@ -18,6 +18,8 @@
 #include <climits>
 #include <cstdio>
 
+#include "temporary_name.h"
+
 namespace {
 
 // The folder part of path with its final separator, empty when it has none.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -47,11 +49,12 @@ constexpr const char* kRunDeadline = "60";
 class Tool : public InScratchDir {
   protected:
     // Runs tessork with arguments in the scratch folder, after the shell
-    // commands of setup, within kRunDeadline seconds.
+    // commands of setup and under the command wrapper, within kRunDeadline
+    // seconds.
     ToolRun run(const std::vector<std::string>& arguments, const std::string& input = "/dev/null",
-                const std::string& setup = "") {
+                const std::string& setup = "", const std::string& wrapper = "") {
         std::string command = setup + " exec timeout --kill-after=5 " + std::string(kRunDeadline) +
-                              " " + quoted(TESSORK_TOOL);
+                              " " + wrapper + " " + quoted(TESSORK_TOOL);
         for (const std::string& argument : arguments) {
             command += " " + quoted(argument);
         }
@@ -81,11 +84,17 @@ TEST_F(Tool, HelpAndWrongUsage) {
                                                {"list"},
                                                {"extract"},
                                                {"pack", "-x", "a.xq", "f"},
-                                               {"extract", "a.xq", "x", "-C"}}) {
+                                               {"extract", "a.xq", "x", "-C"},
+                                               {"--version", "x"},
+                                               {"--help", "pack"}}) {
         const ToolRun usage = run(wrong);
         EXPECT_EQ(usage.status, 2);
         EXPECT_EQ(usage.out, "");
+        // One line that says what is wrong, then the pointer to the help.
+        const std::string pointer = "Try 'tessork --help' for more information.\n";
         EXPECT_EQ(usage.err.rfind("tessork: ", 0), 0u) << usage.err;
+        EXPECT_EQ(usage.err.find('\n'), usage.err.size() - pointer.size() - 1) << usage.err;
+        EXPECT_TRUE(usage.err.ends_with(pointer)) << usage.err;
     }
 }
 
@@ -217,6 +226,97 @@ TEST_F(Tool, DoubleDashEndsTheOptions) {
     EXPECT_EQ(readFile("-C"), bytesOf("dash"));
 }
 
+// A user who may not write the parent: root runs the tool as nobody.
+std::string unprivileged() {
+    return ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+}
+
+struct UnmakeableFolder {
+    const char* what;
+    std::string folder;
+    std::string error;
+};
+
+// The error is the one that made the folder fail, not a later one of a
+// folder that is missing since it could not be made.
+TEST_F(Tool, ExtractReportsWhyItsFolderCannotBeMade) {
+    writeFile("a", bytesOf("abc"));
+    ASSERT_EQ(run({"pack", "game.xq", "a"}).status, 0);
+    writeFile("file", bytesOf("not a folder"));
+    std::filesystem::create_directory("locked");
+    std::filesystem::permissions("locked", std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_exec |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::group_exec |
+                                               std::filesystem::perms::others_read |
+                                               std::filesystem::perms::others_exec);
+    const UnmakeableFolder kFolders[] = {
+        {"a file on the path", "file/new", "tessork: file/new: Not a directory\n"},
+        {"a parent the user cannot write", "locked/new",
+         "tessork: cannot create the folder 'locked/new': Permission denied\n"},
+    };
+    for (const UnmakeableFolder& folder : kFolders) {
+        SCOPED_TRACE(folder.what);
+        const ToolRun extract =
+            run({"extract", "game.xq", "-C", folder.folder}, "/dev/null", "", unprivileged());
+        EXPECT_EQ(extract.status, 1);
+        EXPECT_EQ(extract.err, folder.error);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty("locked"));
+    EXPECT_EQ(filesIn("."), (std::vector<std::string>{"a", "file", "game.xq", "locked"}));
+}
+
+TEST_F(Tool, ExtractMakesNoFolderForAnInvalidArchive) {
+    writeFile("a", bytesOf("abc"));
+    ASSERT_EQ(run({"pack", "game.xq", "a"}).status, 0);
+    damageLastByte("game.xq");
+    EXPECT_EQ(run({"extract", "game.xq", "-C", "new/deep"}).status, 1);
+    EXPECT_EQ(filesIn("."), (std::vector<std::string>{"a", "game.xq"}));
+}
+
+// Of two entries of one name, the first is written: the one ReadXQ hands out.
+TEST_F(Tool, ExtractWritesTheFirstOfTwoEntriesOfOneName) {
+    const Bytes first = bytesOf("first bytes");
+    const Bytes second = bytesOf("other bytes");
+    const auto size = static_cast<std::uint32_t>(first.size());
+    sealBundle(concat({Bytes{2}, directoryRecord("a", size), directoryRecord("a", size), first,
+                       second}),
+               "twice.xq");
+    sealBundle(concat({Bytes{1}, directoryRecord("a", size), second}), "second.xq");
+    const Bytes firstEntry = readEntry("twice.xq", "a").bytes;
+    ASSERT_NE(firstEntry, readEntry("second.xq", "a").bytes);
+    for (const std::vector<std::string>& extract : std::vector<std::vector<std::string>>{
+             {"extract", "twice.xq", "-C", "all"}, {"extract", "twice.xq", "a", "-C", "named"}}) {
+        SCOPED_TRACE(extract.back());
+        EXPECT_EQ(run(extract).status, 0);
+        EXPECT_EQ(readFile(extract.back() + "/a"), firstEntry);
+    }
+}
+
+// A refused name, in the archive or on the command line, is reported and
+// makes the status 1; the good names around it are written all the same.
+TEST_F(Tool, ExtractWritesTheGoodEntriesBesideARefusedOne) {
+    std::filesystem::create_directory("sub");
+    writeFile("one", bytesOf("first"));
+    writeFile("two", bytesOf("second"));
+    ASSERT_EQ(PackMOXI("bundle", "one|sub/../one|two", 3), TESSORK_PACK_DONE);
+    ASSERT_EQ(PackXQ("mixed.xq", "bundle"), TESSORK_PACK_DONE);
+    const std::pair<std::vector<std::string>, std::string> kRuns[] = {
+        {{"extract", "mixed.xq", "-C", "all"}, "sub/../one"},
+        {{"extract", "mixed.xq", "one", "../two", "two", "-C", "named"}, "../two"},
+    };
+    for (const auto& [extract, refused] : kRuns) {
+        SCOPED_TRACE(extract.back());
+        const ToolRun run = this->run(extract);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("refusing to extract '" + refused + "'"), std::string::npos)
+            << run.err;
+        EXPECT_EQ(readFile(extract.back() + "/one"), bytesOf("first"));
+        EXPECT_EQ(readFile(extract.back() + "/two"), bytesOf("second"));
+        EXPECT_EQ(filesIn(extract.back()), (std::vector<std::string>{"one", "two"}));
+    }
+}
+
 TEST_F(Tool, ExtractWithoutNamesWritesEveryEntryIntoAFolderItCreates) {
     std::filesystem::create_directories("sub");
     writeFile("a", bytesOf("first"));
@@ -227,6 +327,7 @@ TEST_F(Tool, ExtractWithoutNamesWritesEveryEntryIntoAFolderItCreates) {
     EXPECT_EQ(readFile("new/deep/a"), readFile("a"));
     EXPECT_EQ(readFile("new/deep/sub/b"), readFile("sub/b"));
     EXPECT_EQ(filesIn("new/deep"), (std::vector<std::string>{"a", "sub"}));
+    EXPECT_EQ(filesIn("."), (std::vector<std::string>{"a", "game.xq", "new", "sub"}));
 }
 
 // Packed after "a": a name that extract would refuse, or "a" again, whose
@@ -237,16 +338,20 @@ TEST_F(Tool, PackRefusesNamesThatExtractWouldRefuseAndNamesGivenTwice) {
     writeFile("sub/a\\b", bytesOf("x"));
     writeFile("game.xq", bytesOf("old archive"));
     const std::string absolute = (scratch() / "a").string();
+    // The file, and the start of the message about it, its name as printed.
     const std::pair<std::string, std::string> kRefused[] = {
-        {"../a", ": cannot be an entry name"},      {absolute, ": cannot be an entry name"},
-        {"sub/a\\b", ": cannot be an entry name"}, {"./a", ": cannot be an entry name"},
-        {"sub//a\\b", ": cannot be an entry name"}, {"a", ": given twice"},
+        {"../a", "../a: cannot be an entry name"},
+        {absolute, absolute + ": cannot be an entry name"},
+        {"sub/a\\b", "sub/a\\\\b: cannot be an entry name"},
+        {"./a", "./a: cannot be an entry name"},
+        {"sub//a\\b", "sub//a\\\\b: cannot be an entry name"},
+        {"a", "a: given twice"},
     };
     for (const auto& [file, message] : kRefused) {
         SCOPED_TRACE(file);
         const ToolRun refused = run({"pack", "game.xq", "a", file});
         EXPECT_EQ(refused.status, 1);
-        EXPECT_NE(refused.err.find(file + message), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find("tessork: " + message), std::string::npos) << refused.err;
     }
     EXPECT_EQ(filesIn("."), (std::vector<std::string>{"a", "game.xq", "sub"}));
     EXPECT_EQ(readFile("game.xq"), bytesOf("old archive"));
@@ -351,6 +456,61 @@ TEST_F(Tool, ListAndVerifyEscapeControlCharacters) {
               "         0  line\\nfeed\n         0  esc\\033[2J\n         0  back\\\\slash\n");
     const ToolRun verify = run({"verify", "odd\rname.xq"});
     EXPECT_EQ(verify.out, "odd\\rname.xq: OK\n");
+}
+
+struct LocaleCase {
+    const char* locale;
+    std::vector<std::string> printed;  // the names as list prints them
+};
+
+// Bytes of no printable character in the encoding of LC_CTYPE are escaped in
+// every name the tool prints: in C all from 0x80 up; in UTF-8 a C1 control
+// (raw 0x9b or U+009B), a byte no character starts with and a cut sequence,
+// but not a printable character.
+TEST_F(Tool, NamesAreEscapedUnlessPrintableInTheLocalesEncoding) {
+    const std::vector<std::string> names{"csi\x9b" "2J", "c1\xc2\x9b", "caf\xc3\xa9",
+                                         "bad\xff",      "cut\xe2\x82", "../\x9b"};
+    Bytes bundle{static_cast<std::uint8_t>(names.size())};
+    for (const std::string& name : names) {
+        bundle = concat({bundle, directoryRecord(name, 0)});
+    }
+    sealBundle(bundle, "odd.xq");
+    const LocaleCase kLocales[] = {
+        {"C",
+         {"csi\\2332J", "c1\\302\\233", "caf\\303\\251", "bad\\377", "cut\\342\\202",
+          "../\\233"}},
+        {"C.UTF-8",
+         {"csi\\2332J", "c1\\302\\233", "caf\xc3\xa9", "bad\\377", "cut\\342\\202",
+          "../\\233"}},
+    };
+    for (const LocaleCase& locale : kLocales) {
+        SCOPED_TRACE(locale.locale);
+        const std::string setup = std::string("export LC_ALL=") + locale.locale + ";";
+        std::string listed;
+        for (const std::string& printed : locale.printed) {
+            listed += "         0  " + printed + "\n";
+        }
+        EXPECT_EQ(run({"list", "odd.xq"}, "/dev/null", setup).out, listed);
+        const ToolRun all = run({"extract", "odd.xq", "-C", "out"}, "/dev/null", setup);
+        EXPECT_NE(all.err.find("refusing to extract '../\\233'"), std::string::npos) << all.err;
+        const ToolRun missing = run({"extract", "odd.xq", "no\x9bsuch"}, "/dev/null", setup);
+        EXPECT_EQ(missing.err, "tessork: no entry named 'no\\233such'\n");
+    }
+}
+
+// md5 streams, so it reads what md5sum reads: a device, a FIFO (here fed by
+// a writer that gives up after the deadline, should the tool never read).
+TEST_F(Tool, Md5ReadsAnyReadableFileAsMd5sumDoes) {
+    ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+    const ToolRun digests = run({"md5", "/dev/null", "fifo"}, "/dev/null",
+                                std::string("timeout ") + kRunDeadline + " sh -c 'printf abc >fifo' &");
+    EXPECT_EQ(digests.status, 0) << digests.err;
+    EXPECT_EQ(digests.out,
+              "d41d8cd98f00b204e9800998ecf8427e  /dev/null\n"
+              "900150983cd24fb0d6963f7d28e17f72  fifo\n");
+    const ToolRun folder = run({"md5", "."});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.err, "tessork: .: Is a directory\n");
 }
 
 TEST_F(Tool, Md5OutputIsReadByMd5sum) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "commands.h"
+#include "name_escape.h"
 
 std::optional<CommandLine> parseCommandLine(std::span<char* const> arguments, bool takesFolder) {
     CommandLine line;
@@ -22,7 +23,7 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> arguments, bo
             }
             line.folder = arguments[i];
         } else {
-            reportUsageError("unknown option '%s'", argument);
+            reportUsageError("unknown option '%s'", escapedName(argument).c_str());
             return std::nullopt;
         }
     }

@@ -1,29 +1,25 @@
 // tessork extract ARCHIVE [NAME...] [-C DIR]: writes the named entries, or
 // every entry, below DIR in one pass over the archive. Each entry streams
-// into a file of its own in DIR that gets the entry's name only once the
-// pass has matched the seal; a name that would lead outside DIR is refused.
+// into a file of its own that gets the entry's name only once the pass has
+// matched the seal, and a missing DIR is made only then; a name that would
+// lead outside DIR is refused.
 #include "commands.h"
-
-#include <fcntl.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "archive_seal_pass.h"
 #include "command_line.h"
-#include "descriptor.h"
-#include "entry_path.h"
 #include "name_escape.h"
 #include "safe_entry_name.h"
 #include "staged_entry.h"
+#include "target_folder.h"
 
 namespace {
 
@@ -31,9 +27,9 @@ namespace {
 // first entry of a name is the one written, as readers find it.
 class EntryWriter final : public EntryReceiver {
   public:
-    // names empty: every entry.
-    EntryWriter(int folder, const std::vector<std::string_view>& names)
-        : folder_(folder), names_(names) {}
+    // names empty: every entry. Entries are staged in stagingFolder.
+    EntryWriter(int stagingFolder, const std::vector<std::string_view>& names)
+        : stagingFolder_(stagingFolder), names_(names) {}
 
     void directoryRead(const ArchiveDirectory& directory) override {
         staged_.resize(directory.entryCount);
@@ -53,7 +49,7 @@ class EntryWriter final : public EntryReceiver {
         if (!written_[k]) {
             return false;
         }
-        staged_[k] = std::make_unique<StagedEntry>(folder_);
+        staged_[k] = std::make_unique<StagedEntry>(stagingFolder_);
         return true;
     }
 
@@ -61,9 +57,9 @@ class EntryWriter final : public EntryReceiver {
         staged_[k]->write(piece);
     }
 
-    // Names every staged file; false when any entry was refused, missing or
-    // not written (each reported).
-    bool commitAll() {
+    // Names every staged file below targetFolder; false when any entry was
+    // refused, missing or not written (each reported).
+    bool commitAll(int targetFolder) {
         bool all = true;
         for (const std::string_view name : names_) {
             if (!chosen_.contains(name)) {
@@ -72,18 +68,18 @@ class EntryWriter final : public EntryReceiver {
             }
         }
         for (const auto& [name, k] : chosen_) {
-            all = commitEntry(name, k) && all;
+            all = commitEntry(targetFolder, name, k) && all;
         }
         return all;
     }
 
   private:
-    bool commitEntry(std::string_view name, std::size_t k) {
+    bool commitEntry(int targetFolder, std::string_view name, std::size_t k) {
         if (const char* reason = unsafePathReason(name)) {
             reportError("refusing to extract '%s': %s", escapedName(name).c_str(), reason);
             return false;
         }
-        const int error = staged_[k]->commit(name);
+        const int error = staged_[k]->commit(targetFolder, name);
         if (error != 0) {
             reportError(
                 "cannot write '%s': %s", escapedName(name).c_str(),
@@ -92,7 +88,7 @@ class EntryWriter final : public EntryReceiver {
         return error == 0;
     }
 
-    int folder_;
+    int stagingFolder_;
     const std::vector<std::string_view>& names_;
     // Each name chosen, copied out of the directory, to its first entry.
     std::map<std::string, std::size_t, std::less<>> chosen_;
@@ -114,16 +110,6 @@ bool collectNames(const std::vector<const char*>& operands, std::vector<std::str
     return safe;
 }
 
-Descriptor openTargetFolder(const char* path) {
-    std::error_code ignored;
-    std::filesystem::create_directories(path, ignored);
-    Descriptor folder(::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.isOpen()) {
-        reportError("%s: %s", path, std::strerror(errno));
-    }
-    return folder;
-}
-
 }  // namespace
 
 int runExtract(const CommandLine& line) {
@@ -137,14 +123,21 @@ int runExtract(const CommandLine& line) {
     if (!namesSafe && names.empty()) {
         return kExitFailure;
     }
-    const Descriptor folder = openTargetFolder(line.folder != nullptr ? line.folder : ".");
-    if (!folder.isOpen()) {
+    const char* folderPath = line.folder != nullptr ? line.folder : ".";
+    TargetFolder target(folderPath);
+    if (target.openError() != 0) {
+        reportError("%s: %s", escapedName(folderPath).c_str(), std::strerror(target.openError()));
         return kExitFailure;
     }
-    EntryWriter writer(folder.get(), names);
+    EntryWriter writer(target.stagingFolder(), names);
     if (!streamSealedArchive(archive, writer).sealMatches) {
         reportInvalidArchive(archive);
         return kExitFailure;
     }
-    return writer.commitAll() && namesSafe ? kExitSuccess : kExitFailure;
+    if (const int error = target.create(); error != 0) {
+        reportError("cannot create the folder '%s': %s", escapedName(folderPath).c_str(),
+                    std::strerror(error));
+        return kExitFailure;
+    }
+    return writer.commitAll(target.folder()) && namesSafe ? kExitSuccess : kExitFailure;
 }

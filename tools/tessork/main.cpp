@@ -1,11 +1,13 @@
 // The tessork command: packs, checks and unpacks XQ archives and prints MD5
 // digests.
+#include <clocale>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include "command_line.h"
 #include "commands.h"
+#include "name_escape.h"
 
 namespace {
 
@@ -88,19 +90,27 @@ int reportUsageError(const char* format, ...) {
 }
 
 void reportInvalidArchive(const char* path) {
-    reportError("%s: not a valid XQ archive (missing, unreadable, damaged or not sealed)", path);
+    reportError("%s: not a valid XQ archive (missing, unreadable, damaged or not sealed)",
+                escapedName(path).c_str());
 }
 
 int main(int argc, char** argv) {
+    // The user's character encoding, to tell printable names from others.
+    std::setlocale(LC_CTYPE, "");
     if (argc < 2) {
         return reportUsageError("missing command");
     }
     const char* name = argv[1];
-    if (std::strcmp(name, "--help") == 0 || std::strcmp(name, "-h") == 0) {
+    const bool help = std::strcmp(name, "--help") == 0 || std::strcmp(name, "-h") == 0;
+    const bool version = std::strcmp(name, "--version") == 0;
+    if ((help || version) && argc > 2) {
+        return reportUsageError("%s takes no arguments", name);
+    }
+    if (help) {
         std::fputs(kUsage, stdout);
         return kExitSuccess;
     }
-    if (std::strcmp(name, "--version") == 0) {
+    if (version) {
         std::puts("tessork " TESSORK_VERSION);
         return kExitSuccess;
     }
@@ -119,5 +129,5 @@ int main(int argc, char** argv) {
         }
         return command.run(*line);
     }
-    return reportUsageError("unknown command '%s'", name);
+    return reportUsageError("unknown command '%s'", escapedName(name).c_str());
 }

@@ -1,7 +1,11 @@
 // tessork md5 [FILE...]: one line per file as md5sum writes it, so that
 // "md5sum -c" reads the output. "-" or no file at all is standard input.
+// Any file that can be read is digested, a FIFO or a device as well: the
+// command only streams, where the library's entry points open regular files
+// only.
 #include "commands.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -15,9 +19,10 @@
 #include <string_view>
 
 #include "command_line.h"
+#include "descriptor.h"
 #include "digest_text.h"
 #include "md5.h"
-#include "tessork.h"
+#include "name_escape.h"
 
 namespace {
 
@@ -34,17 +39,19 @@ std::string md5sumLine(std::string_view digest, std::string_view name) {
     return prefix + std::string(digest) + "  " + escaped + "\n";
 }
 
-// The digest of everything on standard input, read here rather than by
-// MDFile, which opens only regular files and so refuses a pipe or a terminal.
-std::optional<std::string> standardInputDigest() {
+// The digest of everything read from descriptor as it streams by, so that a
+// pipe, a FIFO or a device digests as a regular file does, as md5sum reads
+// them; nothing, with error set to the errno value, when a read fails.
+std::optional<std::string> streamDigest(int descriptor, int& error) {
     Md5 digest;
     std::array<std::uint8_t, 1 << 16> block;
     for (;;) {
-        const ssize_t length = ::read(STDIN_FILENO, block.data(), block.size());
+        const ssize_t length = ::read(descriptor, block.data(), block.size());
         if (length == 0) {
             return formatDigestText(digest.finish()).data();
         }
         if (length < 0 && errno != EINTR) {
+            error = errno;
             return std::nullopt;
         }
         if (length > 0) {
@@ -53,16 +60,22 @@ std::optional<std::string> standardInputDigest() {
     }
 }
 
-std::optional<std::string> fileDigest(const char* path) {
-    const std::string digest = MDFile(path);
-    return digest == TESSORK_OPEN_ERROR ? std::nullopt : std::optional(digest);
+std::optional<std::string> fileDigest(const char* path, int& error) {
+    const Descriptor file(::open(path, O_RDONLY | O_CLOEXEC));
+    if (!file.isOpen()) {
+        error = errno;
+        return std::nullopt;
+    }
+    return streamDigest(file.get(), error);
 }
 
 bool printDigest(const char* name) {
-    const std::optional<std::string> digest =
-        std::strcmp(name, kStandardInput) == 0 ? standardInputDigest() : fileDigest(name);
+    int error = 0;
+    const std::optional<std::string> digest = std::strcmp(name, kStandardInput) == 0
+                                                  ? streamDigest(STDIN_FILENO, error)
+                                                  : fileDigest(name, error);
     if (!digest) {
-        reportError("%s: cannot open or read", name);
+        reportError("%s: %s", escapedName(name).c_str(), std::strerror(error));
         return false;
     }
     std::fputs(md5sumLine(*digest, name).c_str(), stdout);

@@ -13,6 +13,7 @@
 #include "bundle_plan.h"
 #include "command_line.h"
 #include "interrupt_cleanup.h"
+#include "name_escape.h"
 #include "safe_entry_name.h"
 #include "sealed_archive_writer.h"
 #include "tessork.h"
@@ -48,7 +49,7 @@ bool filesFit(const std::vector<const char*>& files) {
     bool fit = true;
     for (const char* file : files) {
         if (const std::string reason = unfitFileReason(file); !reason.empty()) {
-            reportError("%s: %s", file, reason.c_str());
+            reportError("%s: %s", escapedName(file).c_str(), reason.c_str());
             fit = false;
         }
     }
@@ -62,24 +63,27 @@ std::string folderOf(const char* path) {
 }
 
 void reportFailure(const char* archive, const BundlePlan& plan, const PackReport& report) {
-    const char* input = plan.inputs[report.failedInput].path;
+    const char* path = plan.inputs[report.failedInput].path;
+    const std::string input = escapedName(path);
     switch (report.result) {
         case TESSORK_PACK_INPUT_ERROR:
             reportError(report.inputChanged ? "%s: changed while it was read" : "%s: cannot be read",
-                        input);
+                        input.c_str());
             break;
         case TESSORK_PACK_UNSAFE_NAME:
-            reportError("%s: cannot be an entry name: %s", input, unsafePathReason(input));
+            reportError("%s: cannot be an entry name: %s", input.c_str(), unsafePathReason(path));
             break;
         case TESSORK_PACK_DUPLICATE_NAME:
-            reportError("%s: given twice; a reader finds only the first entry of a name", input);
+            reportError("%s: given twice; a reader finds only the first entry of a name",
+                        input.c_str());
             break;
         case TESSORK_PACK_DOES_NOT_FIT:
             reportError("%s: the files up to this one do not fit an archive (4 GiB at most)",
-                        input);
+                        input.c_str());
             break;
         default:
-            reportError("cannot write %s in the folder %s: %s", archive, folderOf(archive).c_str(),
+            reportError("cannot write %s in the folder %s: %s", escapedName(archive).c_str(),
+                        escapedName(folderOf(archive)).c_str(),
                         std::strerror(report.systemError != 0 ? report.systemError : EIO));
     }
 }

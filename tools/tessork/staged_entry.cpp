@@ -3,9 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 
 #include "entry_path.h"
+#include "temporary_name.h"
+#include "unnamed_file.h"
 
 namespace {
 
@@ -13,39 +16,37 @@ constexpr int kNameAttempts = 100;
 
 }  // namespace
 
-StagedEntry::StagedEntry(int targetFolder) : targetFolder_(targetFolder) {
-#ifdef O_TMPFILE
-    file_ = Descriptor(::openat(targetFolder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+StagedEntry::StagedEntry(int stagingFolder) : stagingFolder_(stagingFolder) {
+    file_ = Descriptor(openUnnamedFile(stagingFolder, "."));
     unnamed_ = file_.isOpen();
-#endif
-    if (!unnamed_ && !claimTemporaryName(false)) {
+    if (!unnamed_ && !claimTemporaryName(stagingFolder, NameStep::CreateFile)) {
         fail();
     }
 }
 
 StagedEntry::~StagedEntry() {
-    if (!temporaryName_.empty()) {
-        ::unlinkat(targetFolder_, temporaryName_.c_str(), 0);
+    if (!unnamed_ && !temporaryName_.empty()) {
+        ::unlinkat(stagingFolder_, temporaryName_.c_str(), 0);
     }
 }
 
-bool StagedEntry::claimTemporaryName(bool linkUnnamed) {
-    static unsigned counter = 0;
-    const std::string self = "/proc/self/fd/" + std::to_string(file_.get());
+bool StagedEntry::claimTemporaryName(int folder, NameStep step) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const std::string name =
-            ".tessork-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        if (linkUnnamed) {
-            if (::linkat(AT_FDCWD, self.c_str(), targetFolder_, name.c_str(), AT_SYMLINK_FOLLOW) ==
-                0) {
-                temporaryName_ = name;
+        std::array<char, 64> name;
+        if (!nextTemporaryName(name, "", static_cast<long>(::getpid()))) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        if (step == NameStep::LinkUnnamedFile) {
+            if (nameUnnamedFile(file_.get(), folder, name.data())) {
+                temporaryName_ = name.data();
                 return true;
             }
         } else {
-            file_ = Descriptor(::openat(targetFolder_, name.c_str(),
-                                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+            file_ = Descriptor(
+                ::openat(folder, name.data(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
             if (file_.isOpen()) {
-                temporaryName_ = name;
+                temporaryName_ = name.data();
                 return true;
             }
         }
@@ -77,17 +78,38 @@ void StagedEntry::write(std::span<const std::uint8_t> bytes) {
     }
 }
 
-int StagedEntry::commit(std::string_view name) {
+// A named file moves from the staging folder; an unnamed one is linked into
+// folder under a temporary name of its own first, so that in both cases one
+// rename replaces what holds the name.
+bool StagedEntry::moveInto(int folder, const std::string& leaf) {
+    if (!unnamed_) {
+        if (::renameat(stagingFolder_, temporaryName_.c_str(), folder, leaf.c_str()) != 0) {
+            return false;
+        }
+        temporaryName_.clear();
+        return true;
+    }
+    if (!claimTemporaryName(folder, NameStep::LinkUnnamedFile)) {
+        return false;
+    }
+    const bool renamed = ::renameat(folder, temporaryName_.c_str(), folder, leaf.c_str()) == 0;
+    if (!renamed) {
+        const int error = errno;
+        ::unlinkat(folder, temporaryName_.c_str(), 0);
+        errno = error;
+    }
+    temporaryName_.clear();
+    return renamed;
+}
+
+int StagedEntry::commit(int targetFolder, std::string_view name) {
     if (error_ != 0) {
         return error_;
     }
     std::string leaf;
-    const Descriptor parent = openParentBelow(targetFolder_, name, leaf);
-    if (!parent.isOpen() || (unnamed_ && !claimTemporaryName(true)) ||
-        ::renameat(targetFolder_, temporaryName_.c_str(), parent.get(), leaf.c_str()) != 0) {
+    const Descriptor parent = openParentBelow(targetFolder, name, leaf);
+    if (!parent.isOpen() || !moveInto(parent.get(), leaf)) {
         fail();
-        return error_;
     }
-    temporaryName_.clear();
-    return 0;
+    return error_;
 }

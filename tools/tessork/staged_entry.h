@@ -1,9 +1,9 @@
-// One extracted entry on its way to its name: written to a file of its own in
-// the target folder that has no name at all (O_TMPFILE) or, where the file
-// system cannot do that, a hidden temporary name ".tessork-PID-N". Only
-// commit gives it the entry's name, replacing what held that name; until
-// then, and after any failure, the old file is untouched, and a file that is
-// never committed disappears.
+// One extracted entry on its way to its name: written to a file of its own
+// that has no name at all (unnamed_file.h) or, where the file system cannot
+// do that, a hidden temporary name ".tessork-PID-N" (temporary_name.h) in the
+// staging folder. Only commit gives it the entry's name, replacing what held
+// that name in one step; until then, and after any failure, the old file is
+// untouched, and a file that is never committed disappears.
 #pragma once
 
 #include <cstdint>
@@ -15,9 +15,9 @@
 
 class StagedEntry {
   public:
-    // Opens the new file in the open folder targetFolder, which must outlive
+    // Opens the new file in the open folder stagingFolder, which must outlive
     // the object.
-    explicit StagedEntry(int targetFolder);
+    explicit StagedEntry(int stagingFolder);
     ~StagedEntry();
     StagedEntry(const StagedEntry&) = delete;
     StagedEntry& operator=(const StagedEntry&) = delete;
@@ -26,18 +26,24 @@ class StagedEntry {
     // commit reports it.
     void write(std::span<const std::uint8_t> bytes);
 
-    // Renames the file to name below the target folder, creating the folders
-    // on the way (none of them a symbolic link). Returns 0 or the errno
-    // value of the step that failed (or of the earlier failure).
-    int commit(std::string_view name);
+    // Renames the file to name below the open folder targetFolder, on the
+    // staging folder's file system, creating the folders on the way (none of
+    // them a symbolic link). Returns 0 or the errno value of the step that
+    // failed (or of the earlier failure).
+    int commit(int targetFolder, std::string_view name);
 
   private:
-    bool claimTemporaryName(bool linkUnnamed);
+    enum class NameStep { CreateFile, LinkUnnamedFile };
+
+    // Gives the file a temporary name in folder by step; false with errno
+    // set when no name can be had.
+    bool claimTemporaryName(int folder, NameStep step);
+    bool moveInto(int folder, const std::string& leaf);
     void fail();
 
-    int targetFolder_;
+    int stagingFolder_;
     Descriptor file_;
     bool unnamed_ = false;
-    std::string temporaryName_;
+    std::string temporaryName_;  // in the staging folder, for a named file
     int error_ = 0;
 };

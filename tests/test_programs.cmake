@@ -17,7 +17,10 @@ set(CALVEX_LINUX_ONLY_PROGRAMS
     renderer_assets_test
     scaled_frame_test
     scene_geometry_test
+    statistics_panel_frame_test
     text_overlay_test
+    # Holds the key names against SDL's, whose keys Windows does not use.
+    key_names_sdl_test
 )
 
 # Sources of shared programs that are left out on Windows.
@@ -62,6 +65,8 @@ set(CALVEX_LINUX_ONLY_SOURCES
     wave_samples_test.cpp
     # Reads the thread's name from Linux's /proc.
     thread_name_test.cpp
+    # Makes a FIFO where the records file should be.
+    records_store_fifo_test.cpp
 )
 
 # Libraries of shared programs that Windows has not: the encoders of the

@@ -1,5 +1,7 @@
 #include "shell/frame/play_overlay.h"
 
+#include "shell/frame/frame_description.h"
+
 namespace {
 
 constexpr char16_t kPausedBefore[] = u"游戏暂停[";
@@ -52,6 +54,18 @@ std::vector<std::u16string> panelLines(const GameState& state, const PlaySession
     return lines;
 }
 
+// The panel stands in the scene's free corner. The picture panel fills the
+// whole screen, and the board that turns in play while the window lacks the
+// focus sweeps over every corner, so then there is none.
+bool panelHasRoom(const GameState& state, const PlaySession& session) {
+    const FrameDescription frame = describeFrame(state);
+    if (frame.screen == Screen::picturePanel) {
+        return false;
+    }
+    const bool turningInPlay = frame.sceneSpins && !frame.menuShown;
+    return !turningInPlay || pauseHolds(state, session);
+}
+
 }  // namespace
 
 PlayOverlay describeOverlay(const GameState& state, const PlaySession& session,
@@ -60,7 +74,7 @@ PlayOverlay describeOverlay(const GameState& state, const PlaySession& session,
     if (pauseHolds(state, session)) {
         overlay.pauseNotice = kPausedBefore + facts.pauseKeyName + kPausedAfter;
     }
-    if (session.panelVisible) {
+    if (session.panelVisible && panelHasRoom(state, session)) {
         overlay.panelLines = panelLines(state, session, facts);
     }
     return overlay;

@@ -108,13 +108,6 @@ void drawStatisticsPanel(const std::vector<std::u16string>& lines) {
     }
 }
 
-void drawOverlay(const PlayOverlay& overlay) {
-    if (!overlay.pauseNotice.empty()) {
-        drawPauseNotice(overlay.pauseNotice);
-    }
-    drawStatisticsPanel(overlay.panelLines);
-}
-
 void drawMenuItem(bool shown, const MenuItemLists& lists) {
     if (shown) {
         glCallList(lists.left);
@@ -247,7 +240,14 @@ void drawFrameOf(const GameState& state, const PlayOverlay& overlay) {
             drawBoardScene(frame, state);
             break;
     }
-    drawOverlay(overlay);
+    drawPlayOverlay(overlay);
+}
+
+void drawPlayOverlay(const PlayOverlay& overlay) {
+    if (!overlay.pauseNotice.empty()) {
+        drawPauseNotice(overlay.pauseNotice);
+    }
+    drawStatisticsPanel(overlay.panelLines);
 }
 
 void drawFrame() {

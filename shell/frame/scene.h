@@ -11,3 +11,7 @@ void drawFrame();
 // The frame for a given state, with the pause notice and the statistics
 // panel over it; drawFrame draws a snapshot through it, with no overlay.
 void drawFrameOf(const GameState& state, const PlayOverlay& overlay = {});
+
+// The pause notice and the statistics panel alone, as drawFrameOf draws them
+// last, over the screen.
+void drawPlayOverlay(const PlayOverlay& overlay);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/virtual_keys.h"
+
 namespace {
 
 struct Play {
@@ -34,6 +36,34 @@ TEST(StatisticsPanel, IsHiddenUntilShown) {
     EXPECT_TRUE(play.overlay().panelLines.empty());
     play.session.panelVisible = true;
     EXPECT_FALSE(play.overlay().panelLines.empty());
+}
+
+TEST(StatisticsPanel, GivesWayWhereTheSceneLeavesItNoRoom) {
+    const struct {
+        const char* name;
+        bool menu;
+        bool unfocused;
+        bool paused;
+        bool pictureChord;
+        bool shown;
+    } cases[] = {
+        {"in play", false, false, false, false, true},
+        {"in the menu", true, false, false, false, true},
+        {"in the menu, unfocused", true, true, false, false, true},
+        {"in play, unfocused: the board turns over every corner", false, true, false, false, false},
+        {"paused, unfocused: the board stands still", false, true, true, false, true},
+        {"the picture panel fills the screen", false, false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        Play play;
+        play.session.panelVisible = true;
+        play.game.menuVisible = c.menu;
+        play.game.unfocused = c.unfocused;
+        play.session.paused = c.paused;
+        play.game.keyState[vk::KeyX] = c.pictureChord;
+        play.game.keyState[vk::KeyQ] = c.pictureChord;
+        EXPECT_EQ(!play.overlay().panelLines.empty(), c.shown) << c.name;
+    }
 }
 
 struct PanelCase {

@@ -1,0 +1,44 @@
+#include "sample_screens.h"
+
+#include <GL/gl.h>
+
+#include "game/piece_catalogue.h"
+#include "shell/frame/renderer_assets.h"
+#include "shell/frame/text_overlay.h"
+
+GameState playState() {
+    GameState state{};
+    state.soundOn = true;
+    state.stackVisible = true;
+    for (int row = 0; row <= 21; ++row) {
+        state.board[cellIndex(0, row)] = kWallTile;
+        state.board[cellIndex(11, row)] = kWallTile;
+    }
+    for (int column = 1; column <= 10; ++column) {
+        state.board[cellIndex(column, 21)] = kWallTile;
+        for (int row = 15; row <= 20; ++row) {
+            if ((column * 7 + row * 3) % 5 != 0) {
+                state.board[cellIndex(column, row)] = static_cast<TileId>(2 + (column + row) % 7);
+            }
+        }
+    }
+    state.previewCells[frameIndex(1, 1)] = 4;
+    state.previewCells[frameIndex(1, 2)] = 4;
+    state.previewCells[frameIndex(2, 2)] = 4;
+    state.levelLamps = {true, true, true, false, false, false, false};
+    state.currentShape = 2;
+    state.pieceColumn = 4;
+    state.pieceRow = 3;
+    return state;
+}
+
+void prepareUntexturedRenderer() {
+    createTextFont();
+    buildDisplayLists();
+    glEnable(GL_TEXTURE_2D);
+    glShadeModel(GL_SMOOTH);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+}

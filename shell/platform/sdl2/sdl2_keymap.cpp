@@ -1,5 +1,7 @@
 #include "shell/platform/sdl2/sdl2_keymap.h"
 
+#include <span>
+
 namespace sdl2 {
 
 namespace {
@@ -21,6 +23,18 @@ constexpr KeyPair kNamedKeys[] = {
     {SDLK_LGUI, 91},     {SDLK_RGUI, 92},
 };
 
+// The keypad with Num Lock on and the punctuation keys, with the codes
+// Windows gives them (VK_NUMPAD0..., and VK_OEM_1... on a US keyboard).
+constexpr KeyPair kKeypadAndPunctuationKeys[] = {
+    {SDLK_KP_0, 96},          {SDLK_KP_1, 97},       {SDLK_KP_2, 98},         {SDLK_KP_3, 99},
+    {SDLK_KP_4, 100},         {SDLK_KP_5, 101},      {SDLK_KP_6, 102},        {SDLK_KP_7, 103},
+    {SDLK_KP_8, 104},         {SDLK_KP_9, 105},      {SDLK_KP_MULTIPLY, 106}, {SDLK_KP_PLUS, 107},
+    {SDLK_KP_MINUS, 109},     {SDLK_KP_PERIOD, 110}, {SDLK_KP_DIVIDE, 111},   {SDLK_SEMICOLON, 186},
+    {SDLK_EQUALS, 187},       {SDLK_COMMA, 188},     {SDLK_MINUS, 189},       {SDLK_PERIOD, 190},
+    {SDLK_SLASH, 191},        {SDLK_BACKQUOTE, 192}, {SDLK_LEFTBRACKET, 219}, {SDLK_BACKSLASH, 220},
+    {SDLK_RIGHTBRACKET, 221}, {SDLK_QUOTE, 222},
+};
+
 }  // namespace
 
 std::optional<int> virtualKeyOf(SDL_Keycode key) {
@@ -33,9 +47,12 @@ std::optional<int> virtualKeyOf(SDL_Keycode key) {
     if (key >= SDLK_F1 && key <= SDLK_F12) {
         return kFirstFunctionKey + (key - SDLK_F1);
     }
-    for (const KeyPair& pair : kNamedKeys) {
-        if (pair.key == key) {
-            return pair.virtualKey;
+    for (const std::span<const KeyPair> keys :
+         {std::span(kNamedKeys), std::span(kKeypadAndPunctuationKeys)}) {
+        for (const KeyPair& pair : keys) {
+            if (pair.key == key) {
+                return pair.virtualKey;
+            }
         }
     }
     return std::nullopt;

@@ -1,0 +1,41 @@
+// The records file's text: the line "# calvex records 1", then one line per
+// record of six fields separated by tabs,
+//
+//   mode  rows  level  pieces  seconds  date
+//   classic	42	3	118	305	2027-01-01T14:05:00+08:00
+//
+// mode is "classic" or "challenge"; rows, pieces and seconds are unsigned
+// 32-bit numbers, level a number from 1 up, all in plain decimal digits; the
+// date is the local date and time the game ended, with the local clock's
+// offset from UTC (ISO 8601, years 0000 to 9999, offsets up to 18 hours).
+// Lines end with LF; a CR before it is allowed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/game_records.h"
+
+struct RecordsText {
+    // Every record of the file, in its order, when it parsed.
+    std::vector<GameRecord> records;
+    // 0 when the text parsed; else the first bad line and what is wrong.
+    std::size_t badLine = 0;
+    std::string problem;
+};
+
+// Parses strictly: one bad line and the text is no records file.
+RecordsText parseRecords(std::string_view text);
+
+// Whether a record can be written so that it parses back: a known mode, a
+// level from 1, and a date and offset within the ranges above.
+bool isWritable(const GameRecord& record);
+
+// The records file of these records, each of which must be writable.
+std::string formatRecords(const std::vector<GameRecord>& records);
+
+// The moment endedAt seconds after 1970-01-01 UTC as the local time at that
+// offset, "2027-01-01T14:05:00+08:00", for a writable record's moment.
+std::string formatLocalTime(std::int64_t endedAt, std::int32_t utcOffsetMinutes);

@@ -1,0 +1,48 @@
+// The settings file's text: sections of "name = value" lines.
+//
+//   # a comment; blank lines are ignored too
+//   [keys]
+//   left = Left, A        (the keys of an action, named as in key_names.h)
+//   pause = P, Pause
+//   [view]
+//   panel = off           (on or off)
+//   language = zh         (zh, en, or empty for the game's own choice)
+//
+// Names of sections, actions, settings and keys are read without regard to
+// case. A key list is split at commas; a comma where a key name is due is
+// the comma key itself ("drop = ," binds it, "drop = ,, A" it and A).
+//
+// Naming keys for an action replaces that action's default keys; an empty
+// list leaves it with none, and an action named on several lines has the
+// keys of all of them. A key belongs to one action at most: a line is
+// refused when one of its keys is already held, by an earlier line of the
+// file or by the default keys of an action the file does not name, so
+// "down = Left" is refused while left keeps its default, wherever the lines
+// stand. An action whose every line was refused keeps those of its default
+// keys that no other action took.
+//
+// A bad line gives one diagnostic, "LABEL:LINE: what is wrong", and is
+// ignored; the rest of the file still counts. Lines under an unknown
+// section are ignored with the section's one diagnostic.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/profile/settings.h"
+
+struct SettingsReading {
+    Settings settings;
+    // One line each, for standard error, in the order of the file.
+    std::vector<std::string> diagnostics;
+};
+
+// The settings that text gives on top of the defaults; label names the file
+// in diagnostics. Any bytes at all are read without harm.
+SettingsReading parseSettings(std::string_view text, std::string_view label);
+
+// The settings as a file with every action and view setting, which
+// parseSettings reads back as the same settings. Keys without a name in
+// key_names.h cannot be written and are left out.
+std::string formatSettings(const Settings& settings);

@@ -1,0 +1,92 @@
+#include "shell/profile/key_bindings.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "game/virtual_keys.h"
+#include "shell/profile/settings_file.h"
+
+namespace {
+
+constexpr int kPause = 19;
+constexpr int kTab = 9;
+constexpr int kF1 = 112;
+
+struct Translation {
+    int physicalKey;
+    std::optional<int> gameKey;
+};
+
+void expectTranslations(const char* settingsText, std::initializer_list<Translation> cases) {
+    const SettingsReading reading = parseSettings(settingsText, "calvex.conf");
+    ASSERT_TRUE(reading.diagnostics.empty()) << settingsText;
+    const KeyBindings bindings(reading.settings);
+    for (const Translation& c : cases) {
+        EXPECT_EQ(bindings.gameKeyOf(c.physicalKey), c.gameKey)
+            << "key " << c.physicalKey << " under \"" << settingsText << "\"";
+    }
+}
+
+TEST(KeyBindings, TheDefaultsLeaveEveryKeyAsItIsButPWhichPauses) {
+    expectTranslations("", {
+                               {vk::Escape, vk::Escape},
+                               {vk::Return, vk::Return},
+                               {vk::Left, vk::Left},
+                               {vk::Right, vk::Right},
+                               {vk::Up, vk::Up},
+                               {vk::Down, vk::Down},
+                               {vk::Space, vk::Space},
+                               {vk::KeyM, vk::KeyM},
+                               {vk::KeyX, vk::KeyX},
+                               {vk::KeyQ, vk::KeyQ},
+                               {kTab, kTab},
+                               {kPause, kPause},
+                               {'P', kPause},
+                               {'A', 'A'},
+                               {kF1, kF1},
+                               {0, 0},
+                               {255, 255},
+                               {256, 256},
+                               {-1, -1},
+                           });
+}
+
+TEST(KeyBindings, AReplacedDefaultKeyActsAsNothing) {
+    expectTranslations("[keys]\ndown = S\n", {
+                                                 {'S', vk::Down},
+                                                 {vk::Down, std::nullopt},
+                                                 {vk::Up, vk::Up},
+                                                 {'P', kPause},
+                                             });
+    expectTranslations("[keys]\npause = F1\nsound =\n", {
+                                                            {kF1, kPause},
+                                                            {'P', std::nullopt},
+                                                            {kPause, std::nullopt},
+                                                            {vk::KeyM, std::nullopt},
+                                                        });
+}
+
+TEST(KeyBindings, KeysMovedBetweenActionsTakeTheirNewMeaning) {
+    expectTranslations("[keys]\nleft = Right\nright = Left\npanel = Keypad 5, Pause\npause = P\n",
+                       {
+                           {vk::Left, vk::Right},
+                           {vk::Right, vk::Left},
+                           {101, kTab},
+                           {kPause, kTab},
+                           {kTab, std::nullopt},
+                           {'P', kPause},
+                       });
+}
+
+TEST(KeyBindings, FixedKeysKeepTheirMeaningEvenInSettingsMadeByHand) {
+    Settings settings = defaultSettings();
+    settings.bindings[static_cast<std::size_t>(Action::Drop)] = {vk::Escape, vk::KeyQ, 300, -5};
+    const KeyBindings bindings(settings);
+    EXPECT_EQ(bindings.gameKeyOf(vk::Escape), vk::Escape);
+    EXPECT_EQ(bindings.gameKeyOf(vk::KeyQ), vk::KeyQ);
+    EXPECT_EQ(bindings.gameKeyOf(300), 300);
+    EXPECT_EQ(bindings.gameKeyOf(vk::Space), std::nullopt);
+}
+
+}  // namespace

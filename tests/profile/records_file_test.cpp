@@ -1,0 +1,189 @@
+#include "shell/profile/records_file.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace {
+
+const std::string kHeader = "# calvex records 1\n";
+
+GameRecord record(GameMode mode, std::uint32_t rows, std::int32_t level, std::uint32_t pieces,
+                  std::uint32_t seconds, std::int64_t endedAt, std::int32_t offset) {
+    return {mode, rows, level, pieces, seconds, endedAt, offset};
+}
+
+TEST(RecordsFile, GoodLinesParseToTheirRecordsAndFormatBackToTheSameText) {
+    // 2027-01-01T06:05:00Z is 1798783500 s after the epoch.
+    const std::string text = kHeader +
+                             "classic\t42\t3\t118\t305\t2027-01-01T14:05:00+08:00\n"
+                             "challenge\t0\t1\t0\t0\t1970-01-01T00:00:00+00:00\n"
+                             "classic\t4294967295\t2147483647\t4294967295\t4294967295\t"
+                             "2026-12-31T20:35:00-09:30\n";
+    const RecordsText parsed = parseRecords(text);
+    ASSERT_EQ(parsed.badLine, 0u) << parsed.problem;
+    const std::vector<GameRecord> expected = {
+        record(GameMode::Classic, 42, 3, 118, 305, 1798783500, 480),
+        record(GameMode::Challenge, 0, 1, 0, 0, 0, 0),
+        record(GameMode::Classic, 4294967295u, 2147483647, 4294967295u, 4294967295u, 1798783500,
+               -570),
+    };
+    EXPECT_EQ(parsed.records, expected);
+    EXPECT_EQ(formatRecords(expected), text);
+}
+
+TEST(RecordsFile, AHeaderAloneIsNoRecordsAndCarriageReturnsBeforeLineEndsAreAllowed) {
+    for (const std::string& text : {kHeader, std::string("# calvex records 1")}) {
+        const RecordsText parsed = parseRecords(text);
+        EXPECT_EQ(parsed.badLine, 0u) << parsed.problem;
+        EXPECT_TRUE(parsed.records.empty());
+    }
+    const RecordsText crlf =
+        parseRecords("# calvex records 1\r\nclassic\t1\t1\t1\t1\t2027-01-01T00:00:00+00:00\r\n");
+    ASSERT_EQ(crlf.badLine, 0u) << crlf.problem;
+    EXPECT_EQ(crlf.records.size(), 1u);
+}
+
+struct MomentCase {
+    std::int64_t endedAt;
+    std::int32_t offset;
+    const char* text;
+};
+
+TEST(RecordsFile, DatesAreLocalTimeWithTheOffsetOfTheirClock) {
+    const MomentCase cases[] = {
+        {0, 0, "1970-01-01T00:00:00+00:00"},
+        {-1, 0, "1969-12-31T23:59:59+00:00"},
+        {1798783500, 480, "2027-01-01T14:05:00+08:00"},
+        // The local date falls on the day before the UTC one.
+        {1798783500, -420, "2026-12-31T23:05:00-07:00"},
+        {1798783500, 330, "2027-01-01T11:35:00+05:30"},
+        {1798783500, 18 * 60, "2027-01-02T00:05:00+18:00"},
+        {1709210096, 0, "2024-02-29T12:34:56+00:00"},
+        {-62167219200, 0, "0000-01-01T00:00:00+00:00"},
+        {253402300799, 0, "9999-12-31T23:59:59+00:00"},
+        {253402300799 - 3600, 60, "9999-12-31T23:59:59+01:00"},
+    };
+    for (const MomentCase& c : cases) {
+        EXPECT_EQ(formatLocalTime(c.endedAt, c.offset), c.text);
+        const RecordsText parsed =
+            parseRecords(kHeader + "classic\t1\t1\t1\t1\t" + std::string(c.text) + "\n");
+        ASSERT_EQ(parsed.badLine, 0u) << c.text << ": " << parsed.problem;
+        EXPECT_EQ(parsed.records[0].endedAt, c.endedAt) << c.text;
+        EXPECT_EQ(parsed.records[0].utcOffsetMinutes, c.offset) << c.text;
+    }
+}
+
+struct BadLineCase {
+    std::string line;
+    std::string problem;
+};
+
+TEST(RecordsFile, AnyBadLineMakesTheTextNoRecordsFile) {
+    const std::string date = "2027-01-01T14:05:00+08:00";
+    const auto withDate = [](const std::string& d) { return "classic\t1\t1\t1\t1\t" + d; };
+    const BadLineCase cases[] = {
+        {"Classic\t1\t1\t1\t1\t" + date, "bad mode \"Classic\""},
+        {"marathon\t1\t1\t1\t1\t" + date, "bad mode \"marathon\""},
+        {"classic\t-1\t1\t1\t1\t" + date, "bad rows \"-1\""},
+        {"classic\t+1\t1\t1\t1\t" + date, "bad rows \"+1\""},
+        {"classic\t\t1\t1\t1\t" + date, "bad rows \"\""},
+        {"classic\t1.5\t1\t1\t1\t" + date, "bad rows \"1.5\""},
+        {"classic\t4294967296\t1\t1\t1\t" + date, "bad rows \"4294967296\""},
+        {"classic\t1\t0\t1\t1\t" + date, "bad level \"0\""},
+        {"classic\t1\t2147483648\t1\t1\t" + date, "bad level \"2147483648\""},
+        {"classic\t1\t1\tmany\t1\t" + date, "bad pieces \"many\""},
+        {"classic\t1\t1\t1\t99999999999\t" + date, "bad seconds \"99999999999\""},
+        {"classic\t1\t1\t1\t1", "a record has 6 fields separated by tabs, this line 5"},
+        {withDate(date) + "\textra", "a record has 6 fields separated by tabs, this line 7"},
+        {"classic 1 1 1 1 " + date, "a record has 6 fields separated by tabs, this line 1"},
+        {"", "a record has 6 fields separated by tabs, this line 1"},
+        {withDate("2027-02-29T14:05:00+08:00"), "bad date \"2027-02-29T14:05:00+08:00\""},
+        {withDate("2027-13-01T14:05:00+08:00"), "bad date \"2027-13-01T14:05:00+08:00\""},
+        {withDate("2027-00-01T14:05:00+08:00"), "bad date \"2027-00-01T14:05:00+08:00\""},
+        {withDate("2027-04-31T14:05:00+08:00"), "bad date \"2027-04-31T14:05:00+08:00\""},
+        {withDate("2027-01-01 14:05:00+08:00"), "bad date \"2027-01-01 14:05:00+08:00\""},
+        {withDate("2027-01-01T24:00:00+08:00"), "bad date \"2027-01-01T24:00:00+08:00\""},
+        {withDate("2027-01-01T14:60:00+08:00"), "bad date \"2027-01-01T14:60:00+08:00\""},
+        {withDate("2027-01-01T14:05:60+08:00"), "bad date \"2027-01-01T14:05:60+08:00\""},
+        {withDate("2027-01-01T14:05:00+18:01"), "bad date \"2027-01-01T14:05:00+18:01\""},
+        {withDate("2027-01-01T14:05:00+08:60"), "bad date \"2027-01-01T14:05:00+08:60\""},
+        {withDate("2027-01-01T14:05:00-00:00"), "bad date \"2027-01-01T14:05:00-00:00\""},
+        {withDate("2027-01-01T14:05:00*08:00"), "bad date \"2027-01-01T14:05:00*08:00\""},
+        {withDate("2027-01-01T14:05:00Z"), "bad date \"2027-01-01T14:05:00Z\""},
+        {withDate("2027-01-01T14:05:00+0800"), "bad date \"2027-01-01T14:05:00+0800\""},
+        {withDate("2027-01-01T14:05:00+08:00 "), "bad date \"2027-01-01T14:05:00+08:00 \""},
+        {withDate("+027-01-01T14:05:00+08:00"), "bad date \"+027-01-01T14:05:00+08:00\""},
+        {withDate("2027-1-01T14:05:00+08:00"), "bad date \"2027-1-01T14:05:00+08:00\""},
+    };
+    const std::string good = withDate(date) + "\n";
+    for (const BadLineCase& c : cases) {
+        const RecordsText parsed = parseRecords(kHeader + good + c.line + "\n" + good);
+        EXPECT_EQ(parsed.badLine, 3u) << c.line;
+        EXPECT_EQ(parsed.problem, c.problem) << c.line;
+        EXPECT_TRUE(parsed.records.empty()) << c.line;
+    }
+}
+
+TEST(RecordsFile, TextWithoutTheHeaderIsNoRecordsFile) {
+    const std::string line = "classic\t1\t1\t1\t1\t2027-01-01T14:05:00+08:00\n";
+    for (const std::string& text :
+         {line, "# calvex records 2\n" + line, "#calvex records 1\n" + line, "\n" + kHeader}) {
+        const RecordsText parsed = parseRecords(text);
+        EXPECT_EQ(parsed.badLine, 1u) << text;
+        EXPECT_EQ(parsed.problem,
+                  "not a records file: the first line is not \"# calvex records 1\"");
+    }
+    EXPECT_EQ(parseRecords("").badLine, 1u);
+}
+
+TEST(RecordsFile, OnlyRecordsThatParseBackAreWritable) {
+    const GameRecord good = record(GameMode::Challenge, 1, 1, 1, 1, 1798783500, 480);
+    EXPECT_TRUE(isWritable(good));
+    struct Case {
+        const char* what;
+        GameRecord changed;
+        bool writable;
+    };
+    const auto with = [&good](auto change) {
+        GameRecord changed = good;
+        change(changed);
+        return changed;
+    };
+    const Case cases[] = {
+        {"level 0", with([](GameRecord& r) { r.level = 0; }), false},
+        {"an unknown mode", with([](GameRecord& r) { r.mode = static_cast<GameMode>(7); }), false},
+        {"an offset of 18:01", with([](GameRecord& r) { r.utcOffsetMinutes = 1081; }), false},
+        {"an offset of -18:00", with([](GameRecord& r) { r.utcOffsetMinutes = -1080; }), true},
+        {"the year 10000", with([](GameRecord& r) { r.endedAt = 253402300800; }), false},
+        {"the year 10000 locally", with([](GameRecord& r) {
+             r.endedAt = 253402300799 - 3600 + 1;
+             r.utcOffsetMinutes = 60;
+         }),
+         false},
+        {"the year -1", with([](GameRecord& r) {
+             r.endedAt = -62167219201;
+             r.utcOffsetMinutes = 0;
+         }),
+         false},
+        {"the last moment", with([](GameRecord& r) {
+             r.endedAt = 253402300799;
+             r.utcOffsetMinutes = 0;
+         }),
+         true},
+        {"the lowest time",
+         with([](GameRecord& r) { r.endedAt = std::numeric_limits<std::int64_t>::min(); }), false},
+        {"the highest time",
+         with([](GameRecord& r) { r.endedAt = std::numeric_limits<std::int64_t>::max(); }), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isWritable(c.changed), c.writable) << c.what;
+        if (c.writable) {
+            const RecordsText parsed = parseRecords(formatRecords({c.changed}));
+            EXPECT_EQ(parsed.records, std::vector<GameRecord>{c.changed}) << c.what;
+        }
+    }
+}
+
+}  // namespace

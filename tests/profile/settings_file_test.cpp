@@ -1,0 +1,268 @@
+#include "shell/profile/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "shell/profile/key_names.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr int kPause = 19;
+constexpr int kTab = 9;
+
+int key(std::string_view name) {
+    return virtualKeyNamed(name).value();
+}
+
+std::vector<int>& keysOf(Settings& settings, Action action) {
+    return settings.bindings[static_cast<std::size_t>(action)];
+}
+
+// The defaults with one action's keys replaced.
+Settings defaultsWith(Action action, std::vector<int> keys) {
+    Settings settings = defaultSettings();
+    keysOf(settings, action) = std::move(keys);
+    return settings;
+}
+
+SettingsReading parsed(std::string_view text) {
+    return parseSettings(text, "calvex.conf");
+}
+
+TEST(SettingsFile, TheDefaultFileAndAnEmptyOneGiveTheDefaults) {
+    const char* defaultFile =
+        "# comments and blank lines are ignored\n"
+        "\n"
+        "[keys]\n"
+        "left = Left\n"
+        "right = Right\n"
+        "turn = Up\n"
+        "down = Down\n"
+        "drop = Space\n"
+        "sound = M\n"
+        "pause = P, Pause\n"
+        "panel = Tab\n"
+        "[view]\n"
+        "panel = off\n";
+    for (const char* text : {defaultFile, "", "\n\n   \t\n# only a comment"}) {
+        const SettingsReading reading = parsed(text);
+        EXPECT_EQ(reading.settings, defaultSettings()) << text;
+        EXPECT_TRUE(reading.diagnostics.empty()) << text;
+    }
+    const Settings defaults = defaultSettings();
+    const std::vector<std::vector<int>> expected = {{37}, {39},  {38},          {40},
+                                                    {32}, {'M'}, {'P', kPause}, {kTab}};
+    EXPECT_EQ(std::vector<std::vector<int>>(defaults.bindings.begin(), defaults.bindings.end()),
+              expected);
+    EXPECT_FALSE(defaults.panelOn);
+    EXPECT_EQ(defaults.language, "");
+}
+
+struct GoodCase {
+    const char* text;
+    Settings expected;
+};
+
+TEST(SettingsFile, GoodLinesReplaceTheDefaultsOfTheActionsTheyName) {
+    Settings swapped = defaultSettings();
+    keysOf(swapped, Action::Left) = {key("Right")};
+    keysOf(swapped, Action::Right) = {key("Left")};
+    Settings turnAndDownSwapped = defaultSettings();
+    keysOf(turnAndDownSwapped, Action::Turn) = {key("Down"), key("W")};
+    keysOf(turnAndDownSwapped, Action::Down) = {key("Up")};
+    Settings view = defaultSettings();
+    view.panelOn = true;
+    view.language = "en";
+    const GoodCase cases[] = {
+        {"[keys]\ndown = S\n", defaultsWith(Action::Down, {'S'})},
+        {"[keys]\nleft = Right\nright = Left\n", swapped},
+        {"[keys]\nturn = Down, W\ndown = Up\n", turnAndDownSwapped},
+        {"[keys]\ndown = Up\nturn = Down, W\n", turnAndDownSwapped},
+        {"[KEYS]\nLeft = a, keypad 4\n", defaultsWith(Action::Left, {'A', 100})},
+        {"[keys]\n  drop\t=\tF2  \n", defaultsWith(Action::Drop, {113})},
+        {"[keys]\ndrop = ,\n", defaultsWith(Action::Drop, {188})},
+        {"[keys]\ndrop = ,, Keypad 0, =, -\n", defaultsWith(Action::Drop, {188, 96, 187, 189})},
+        {"[keys]\ndrop = Space,,\n", defaultsWith(Action::Drop, {32, 188})},
+        {"[keys]\nsound =\n", defaultsWith(Action::Sound, {})},
+        {"[keys]\npause = F5\npause = Pause\n", defaultsWith(Action::Pause, {116, kPause})},
+        {"[keys]\nleft = A, a, A\n", defaultsWith(Action::Left, {'A'})},
+        {"[keys]\ndrop = Left Shift, Right Shift\n", defaultsWith(Action::Drop, {16})},
+        {"[keys]\ndown = S\r\n[view]\r\npanel = on\r\nlanguage = en\r\n",
+         [] {
+             Settings s = defaultsWith(Action::Down, {'S'});
+             s.panelOn = true;
+             s.language = "en";
+             return s;
+         }()},
+        {"[view]\npanel = ON\nlanguage = EN\n", view},
+        {"[view]\nlanguage = zh\nlanguage =\n", defaultSettings()},
+    };
+    for (const GoodCase& c : cases) {
+        const SettingsReading reading = parsed(c.text);
+        EXPECT_EQ(reading.settings, c.expected) << c.text;
+        EXPECT_TRUE(reading.diagnostics.empty())
+            << c.text << " gave " << testing::PrintToString(reading.diagnostics);
+    }
+}
+
+struct BadCase {
+    std::string text;
+    std::string diagnostic;
+    std::size_t badLine;  // of text, counted from 1
+};
+
+// Text without its line number `line` (from 1), line ends kept.
+std::string withoutLine(const std::string& text, std::size_t line) {
+    std::size_t start = 0;
+    for (std::size_t i = 1; i < line; ++i) {
+        start = text.find('\n', start) + 1;
+    }
+    const std::size_t end = text.find('\n', start);
+    return text.substr(0, start) + (end == std::string::npos ? "" : text.substr(end + 1));
+}
+
+TEST(SettingsFile, EachBadLineGivesOneDiagnosticWithItsNumberAndAloneIsIgnored) {
+    const std::string longName(100000, 'A');
+    const BadCase cases[] = {
+        {"[keys]\ndown = S\nleft\n", "calvex.conf:3: not a setting (no \"=\"): \"left\"", 3},
+        {"left = A\n[keys]\ndown = S\n", "calvex.conf:1: \"left\" stands before any section", 1},
+        {"[keys]\njump = Space\ndown = S\n", "calvex.conf:2: unknown action \"jump\"", 2},
+        {"[keys]\nleft = Foo\ndown = S\n", "calvex.conf:2: unknown key name \"Foo\"", 2},
+        {"[keys]\nleft = A, Foo\ndown = S\n", "calvex.conf:2: unknown key name \"Foo\"", 2},
+        {"[keys]\ndrop = Escape\n", "calvex.conf:2: key \"Escape\" is fixed and cannot be bound",
+         2},
+        {"[keys]\nleft = A\nright = A\n", "calvex.conf:3: key \"A\" is already bound to \"left\"",
+         3},
+        {"[keys]\ndown = Left\n",
+         "calvex.conf:2: key \"Left\" is already bound to \"left\" by default", 2},
+        {"[keys]\npanel = P\n", "calvex.conf:2: key \"P\" is already bound to \"pause\" by default",
+         2},
+        {"[keys]\nleft = A,\n",
+         "calvex.conf:2: a key name is missing after the last comma in \"A,\"", 2},
+        {"[keys]\nleft = , A\n", "calvex.conf:2: no comma between the key names in \", A\"", 2},
+        {"[view]\npanel = yes\n", "calvex.conf:2: panel is on or off, not \"yes\"", 2},
+        {"[view]\nlanguage = fr\n", "calvex.conf:2: language is zh or en, not \"fr\"", 2},
+        {"[view]\nzoom = 2\n", "calvex.conf:2: unknown view setting \"zoom\"", 2},
+        {"[keys]\nleft = A\0B\n"s, "calvex.conf:2: unknown key name \"A\\x00B\"", 2},
+        {"[keys]\nleft = " + longName + "\ndown = S\n",
+         "calvex.conf:2: unknown key name \"" + longName.substr(0, 40) + "...\"", 2},
+        {"[keys]\r\nleft = \"Foo\\\"\r\n", R"(calvex.conf:2: unknown key name "\"Foo\\\"")", 2},
+    };
+    for (const BadCase& c : cases) {
+        const SettingsReading reading = parsed(c.text);
+        EXPECT_EQ(reading.diagnostics, std::vector<std::string>{c.diagnostic}) << c.text;
+        EXPECT_EQ(reading.settings, parsed(withoutLine(c.text, c.badLine)).settings) << c.text;
+    }
+}
+
+TEST(SettingsFile, TheLinesUnderAnUnknownSectionAreIgnoredWithTheSectionsDiagnostic) {
+    const SettingsReading reading =
+        parsed("[colours]\nleft = A\nright = Nonsense\n[keys]\ndown = S\n[keys\nup = W\n");
+    EXPECT_EQ(reading.diagnostics,
+              (std::vector<std::string>{
+                  "calvex.conf:1: unknown section \"[colours]\"; the lines under it are ignored",
+                  "calvex.conf:6: unknown section \"[keys\"; the lines under it are ignored"}));
+    EXPECT_EQ(reading.settings, defaultsWith(Action::Down, {'S'}));
+}
+
+TEST(SettingsFile, FixedKeysCannotBeBoundUnderAnyOfTheirNames) {
+    for (const char* name : {"Escape", "Return", "Keypad Enter", "X", "q", "F10", "F11"}) {
+        const SettingsReading reading = parsed(std::string("[keys]\ndrop = ") + name + "\n");
+        ASSERT_EQ(reading.diagnostics.size(), 1u) << name;
+        EXPECT_NE(reading.diagnostics[0].find("is fixed and cannot be bound"), std::string::npos)
+            << reading.diagnostics[0];
+        EXPECT_EQ(reading.settings, defaultSettings()) << name;
+    }
+}
+
+TEST(SettingsFile, AnActionWhoseLinesWereAllRefusedKeepsTheDefaultsNobodyTook) {
+    const SettingsReading downRefused = parsed("[keys]\ndown = Left\n");
+    EXPECT_EQ(downRefused.settings, defaultSettings());
+
+    // Down went to turn, so down is left with no key at all.
+    const SettingsReading downTaken = parsed("[keys]\nturn = Down\ndown = Left\n");
+    Settings expected = defaultsWith(Action::Turn, {key("Down")});
+    keysOf(expected, Action::Down) = {};
+    EXPECT_EQ(downTaken.settings, expected);
+    EXPECT_EQ(downTaken.diagnostics,
+              std::vector<std::string>{
+                  "calvex.conf:3: key \"Left\" is already bound to \"left\" by default"});
+}
+
+TEST(SettingsFile, DiagnosticsComeInTheOrderOfTheLines) {
+    const SettingsReading reading =
+        parsed("[keys]\nleft = A\nright = A\nnonsense\ndown = P\n[view]\npanel = 2\n");
+    const int badLines[] = {3, 4, 5, 7};
+    ASSERT_EQ(reading.diagnostics.size(), std::size(badLines));
+    for (std::size_t i = 0; i < std::size(badLines); ++i) {
+        const std::string prefix = "calvex.conf:" + std::to_string(badLines[i]) + ":";
+        EXPECT_EQ(reading.diagnostics[i].rfind(prefix, 0), 0u) << reading.diagnostics[i];
+    }
+}
+
+TEST(SettingsFile, JunkGivesOneLineDiagnosticsAndKeepsEveryKeyOnOneAction) {
+    std::uint32_t state = 12345;
+    const auto nextByte = [&state] {
+        state = state * 1103515245u + 12345u;
+        return static_cast<char>(state >> 16);
+    };
+    const std::string alphabet = "[]=,# \t\r\nkeysviewleftdropanel:AZ09";
+    for (int round = 0; round < 200; ++round) {
+        std::string text = round % 2 == 0 ? "[keys]\n" : "";
+        for (int i = 0; i < 400; ++i) {
+            const char byte = nextByte();
+            text += round % 3 == 0 ? byte
+                                   : alphabet[static_cast<unsigned char>(byte) % alphabet.size()];
+        }
+        const SettingsReading reading = parsed(text);
+        for (const std::string& diagnostic : reading.diagnostics) {
+            EXPECT_EQ(diagnostic.find_first_of("\r\n"), std::string::npos) << diagnostic;
+        }
+        std::vector<int> seen;
+        for (const std::vector<int>& keys : reading.settings.bindings) {
+            for (const int k : keys) {
+                EXPECT_EQ(std::count(seen.begin(), seen.end(), k), 0) << text;
+                seen.push_back(k);
+            }
+        }
+    }
+}
+
+TEST(SettingsFile, FormattedSettingsParseBackToTheSame) {
+    Settings everything = defaultSettings();
+    keysOf(everything, Action::Left) = {key("Right"), key(","), key("Keypad 4")};
+    keysOf(everything, Action::Right) = {key("Left")};
+    keysOf(everything, Action::Sound) = {};
+    keysOf(everything, Action::Drop) = {key("\\"), key("Left Shift"), key("=")};
+    everything.panelOn = true;
+    everything.language = "zh";
+    for (const Settings& settings : {defaultSettings(), everything}) {
+        const std::string text = formatSettings(settings);
+        const SettingsReading reading = parsed(text);
+        EXPECT_EQ(reading.settings, settings) << text;
+        EXPECT_TRUE(reading.diagnostics.empty()) << text;
+    }
+}
+
+TEST(SettingsFile, TheDefaultsFormatAsTheDocumentedFile) {
+    std::string lines;
+    const std::string text = formatSettings(defaultSettings());
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end - start);
+        if (line.rfind('#', 0) != 0) {
+            lines += line + "\n";
+        }
+        start = end + 1;
+    }
+    EXPECT_EQ(lines,
+              "[keys]\nleft = Left\nright = Right\nturn = Up\ndown = Down\ndrop = Space\n"
+              "sound = M\npause = P, Pause\npanel = Tab\n[view]\npanel = off\n");
+}
+
+}  // namespace

@@ -119,6 +119,7 @@ struct RefusedNames {
     std::string nameList;
     std::int32_t count;
     int result;
+    int resultOfPackMOXI = TESSORK_PACK_DONE;
 };
 
 // PackFilesXQ makes archives to be unpacked: it refuses the names that an
@@ -128,11 +129,15 @@ TEST_F(Packers, PackFilesXQRefusesNamesThatCannotBeExtractedAndPackMOXIDoesNot) 
     std::filesystem::create_directory("sub");
     writeFile("a", bytesOf("a"));
     writeFile("sub/b", bytesOf("b"));
-    writeFile("sub/c\\d", bytesOf("c"));
+    // On Windows the backslash separates folders, and the file is sub/c/d.
+    const std::filesystem::path backslashed("sub/c\\d");
+    std::filesystem::create_directories(backslashed.parent_path());
+    writeFile(backslashed, bytesOf("c"));
     const RefusedNames kRefused[] = {
         {"a name twice", "a|a", 2, TESSORK_PACK_DUPLICATE_NAME},
         {"a name again later", "a|sub/b|a", 3, TESSORK_PACK_DUPLICATE_NAME},
-        {"an absolute name", (scratch() / "a").string(), 1, TESSORK_PACK_UNSAFE_NAME},
+        // Refused before it is looked for, where PackMOXI looks for it.
+        {"an absolute name", "/a", 1, TESSORK_PACK_UNSAFE_NAME, TESSORK_PACK_INPUT_ERROR},
         {"a '..' component", "sub/../a", 1, TESSORK_PACK_UNSAFE_NAME},
         {"a '.' component", "a|./a", 2, TESSORK_PACK_UNSAFE_NAME},
         {"an empty component", "sub//b", 1, TESSORK_PACK_UNSAFE_NAME},
@@ -146,7 +151,7 @@ TEST_F(Packers, PackFilesXQRefusesNamesThatCannotBeExtractedAndPackMOXIDoesNot) 
         EXPECT_EQ(PackFilesXQ("new.xq", refused.nameList.c_str(), refused.count), refused.result);
         EXPECT_EQ(filesIn("."), (std::vector<std::string>{"a", "out.xq", "sub"}));
         EXPECT_EQ(PackMOXI("out.moxi", refused.nameList.c_str(), refused.count),
-                  TESSORK_PACK_DONE);
+                  refused.resultOfPackMOXI);
         std::filesystem::remove("out.moxi");
     }
 }

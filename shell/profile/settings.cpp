@@ -7,9 +7,6 @@
 
 namespace {
 
-// The game's pause and panel keys: VK_PAUSE and VK_TAB.
-constexpr int kPauseKey = 19;
-constexpr int kPanelKey = 9;
 constexpr int kSystemMenuKey = 121;     // F10
 constexpr int kFullscreenKey = 122;     // F11
 constexpr int kPhysicalPauseKey = 'P';  // a second pause key, within reach
@@ -27,8 +24,8 @@ constexpr std::array<ActionInfo, kActionCount> kActions = {{
     {"down", vk::Down},
     {"drop", vk::Space},
     {"sound", vk::KeyM},
-    {"pause", kPauseKey},
-    {"panel", kPanelKey},
+    {"pause", vk::Pause},
+    {"panel", vk::Tab},
 }};
 
 const ActionInfo& infoOf(Action action) {
@@ -42,7 +39,7 @@ Settings defaultSettings() {
     for (std::size_t i = 0; i < kActionCount; ++i) {
         settings.bindings[i] = {kActions[i].gameKey};
     }
-    settings.bindings[static_cast<std::size_t>(Action::Pause)] = {kPhysicalPauseKey, kPauseKey};
+    settings.bindings[static_cast<std::size_t>(Action::Pause)] = {kPhysicalPauseKey, vk::Pause};
     return settings;
 }
 

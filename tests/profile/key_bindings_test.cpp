@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kPause = 19;
-constexpr int kTab = 9;
 constexpr int kF1 = 112;
 
 struct Translation {
@@ -40,9 +38,9 @@ TEST(KeyBindings, TheDefaultsLeaveEveryKeyAsItIsButPWhichPauses) {
                                {vk::KeyM, vk::KeyM},
                                {vk::KeyX, vk::KeyX},
                                {vk::KeyQ, vk::KeyQ},
-                               {kTab, kTab},
-                               {kPause, kPause},
-                               {'P', kPause},
+                               {vk::Tab, vk::Tab},
+                               {vk::Pause, vk::Pause},
+                               {'P', vk::Pause},
                                {'A', 'A'},
                                {kF1, kF1},
                                {0, 0},
@@ -57,12 +55,12 @@ TEST(KeyBindings, AReplacedDefaultKeyActsAsNothing) {
                                                  {'S', vk::Down},
                                                  {vk::Down, std::nullopt},
                                                  {vk::Up, vk::Up},
-                                                 {'P', kPause},
+                                                 {'P', vk::Pause},
                                              });
     expectTranslations("[keys]\npause = F1\nsound =\n", {
-                                                            {kF1, kPause},
+                                                            {kF1, vk::Pause},
                                                             {'P', std::nullopt},
-                                                            {kPause, std::nullopt},
+                                                            {vk::Pause, std::nullopt},
                                                             {vk::KeyM, std::nullopt},
                                                         });
 }
@@ -72,10 +70,10 @@ TEST(KeyBindings, KeysMovedBetweenActionsTakeTheirNewMeaning) {
                        {
                            {vk::Left, vk::Right},
                            {vk::Right, vk::Left},
-                           {101, kTab},
-                           {kPause, kTab},
-                           {kTab, std::nullopt},
-                           {'P', kPause},
+                           {101, vk::Tab},
+                           {vk::Pause, vk::Tab},
+                           {vk::Tab, std::nullopt},
+                           {'P', vk::Pause},
                        });
 }
 

@@ -5,14 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "game/virtual_keys.h"
 #include "shell/profile/key_names.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-constexpr int kPause = 19;
-constexpr int kTab = 9;
 
 int key(std::string_view name) {
     return virtualKeyNamed(name).value();
@@ -54,8 +52,8 @@ TEST(SettingsFile, TheDefaultFileAndAnEmptyOneGiveTheDefaults) {
         EXPECT_TRUE(reading.diagnostics.empty()) << text;
     }
     const Settings defaults = defaultSettings();
-    const std::vector<std::vector<int>> expected = {{37}, {39},  {38},          {40},
-                                                    {32}, {'M'}, {'P', kPause}, {kTab}};
+    const std::vector<std::vector<int>> expected = {
+        {37}, {39}, {38}, {40}, {32}, {'M'}, {'P', vk::Pause}, {vk::Tab}};
     EXPECT_EQ(std::vector<std::vector<int>>(defaults.bindings.begin(), defaults.bindings.end()),
               expected);
     EXPECT_FALSE(defaults.panelOn);
@@ -88,7 +86,7 @@ TEST(SettingsFile, GoodLinesReplaceTheDefaultsOfTheActionsTheyName) {
         {"[keys]\ndrop = ,, Keypad 0, =, -\n", defaultsWith(Action::Drop, {188, 96, 187, 189})},
         {"[keys]\ndrop = Space,,\n", defaultsWith(Action::Drop, {32, 188})},
         {"[keys]\nsound =\n", defaultsWith(Action::Sound, {})},
-        {"[keys]\npause = F5\npause = Pause\n", defaultsWith(Action::Pause, {116, kPause})},
+        {"[keys]\npause = F5\npause = Pause\n", defaultsWith(Action::Pause, {116, vk::Pause})},
         {"[keys]\nleft = A, a, A\n", defaultsWith(Action::Left, {'A'})},
         {"[keys]\ndrop = Left Shift, Right Shift\n", defaultsWith(Action::Drop, {16})},
         {"[keys]\ndown = S\r\n[view]\r\npanel = on\r\nlanguage = en\r\n",

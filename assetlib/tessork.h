@@ -266,7 +266,14 @@ enum {
  * leaves one; elsewhere it is "outPath.tessork-PID-N", and the next pack into
  * the same folder removes such files of processes that have ended. On Linux
  * a replaced file keeps its permissions, and an outPath that is a symbolic
- * link is followed: the file it leads to is replaced, the link stays. */
+ * link is followed: the file it leads to is replaced, the link stays.
+ *
+ * An input that changes while it is read, so that what was read might be a
+ * mix of two versions, gives TESSORK_PACK_INPUT_ERROR: its length and times
+ * (on Linux the times of the last change of its contents and of its inode,
+ * to the nanosecond; on Windows its last-write time) are compared before and
+ * after the read. A change within the same tick of the file system's clock
+ * as the write before the read began cannot be seen this way. */
 
 /* PackMOXI: writes to outPath the bundle of the first count files named in
  * nameList, file names joined by "|" (a list with k separators names k + 1
@@ -281,8 +288,8 @@ TESSORK_API int PackMOXI(const char* outPath, const char* nameList, int32_t coun
  * "XQ", the sealed digest of inPath, then every byte of inPath unchanged (any
  * file can be sealed; only a bundle from PackMOXI makes a useful archive).
  * Returns TESSORK_PACK_DONE, TESSORK_PACK_INPUT_ERROR when inPath cannot be
- * opened or read, or TESSORK_PACK_OUTPUT_ERROR. Overwrites the digest text of
- * MDFile with the digest of inPath. */
+ * opened or read or changes while it is read, or TESSORK_PACK_OUTPUT_ERROR.
+ * Overwrites the digest text of MDFile with the digest of inPath. */
 TESSORK_API int PackXQ(const char* outPath, const char* inPath);
 
 /* PackFilesXQ: writes to outPath the sealed archive of the first count files

@@ -29,7 +29,8 @@ constexpr const char kUsage[] =
     "\n"
     "An entry is named by the path its file was packed from: a relative path of\n"
     "at most 32 bytes without \"|\", \"\\\", \"..\" or \".\" components. An archive\n"
-    "holds at most 255 entries. \"--\" ends the options.\n"
+    "holds at most 255 entries. \"--\" ends the options. Names are printed with\n"
+    "the bytes that do not print in the locale's encoding escaped, as ls -b does.\n"
     "\n"
     "Exit status: 0 success, 1 failure, 2 wrong usage.\n";
 
@@ -44,7 +45,8 @@ constexpr Command kCommands[] = {
     {"pack", runPack, false,
      "Usage: tessork pack ARCHIVE FILE...\n"
      "Packs the files into ARCHIVE in one pass and seals it. Each FILE is also\n"
-     "the name of its entry. ARCHIVE is replaced only once the new one is\n"
+     "the name of its entry, and may be given once. A file that changes while\n"
+     "it is read is refused. ARCHIVE is replaced only once the new one is\n"
      "complete, keeping its permissions; a symbolic link is followed.\n"},
     {"verify", runVerify, false,
      "Usage: tessork verify ARCHIVE...\n"
@@ -56,13 +58,15 @@ constexpr Command kCommands[] = {
     {"extract", runExtract, true,
      "Usage: tessork extract ARCHIVE [NAME...] [-C DIR]\n"
      "Verifies ARCHIVE and writes the named entries, or all of them when no\n"
-     "NAME is given, below DIR (default .; created when missing). Nothing is\n"
-     "written unless the archive matches its seal; each file replaces the old\n"
-     "one only once it is complete. Names that lead out of DIR are refused.\n"},
+     "NAME is given, below DIR (default .). Nothing is written, and a missing\n"
+     "DIR is not made, unless the archive matches its seal; each file replaces\n"
+     "the old one only once it is complete. Names that lead out of DIR are\n"
+     "refused; the other entries are written all the same.\n"},
     {"md5", runMd5, false,
      "Usage: tessork md5 [FILE...]\n"
      "Prints the MD5 digest of each FILE (- or none: standard input) in the\n"
-     "format md5sum writes, which \"md5sum -c\" reads.\n"},
+     "format md5sum writes, which \"md5sum -c\" reads. Any file that can be\n"
+     "read is digested, a FIFO or a device too.\n"},
 };
 
 void report(const char* format, va_list arguments) {

@@ -2,9 +2,13 @@
 #include <cstdio>
 
 #include "shell/platform/platform.h"
+#include "shell/profile/settings_file.h"
 #include "shell/program/calvex_run.h"
 #include "shell/program/command_line.h"
 #include "shell/program/exit_status.h"
+#include "shell/program/player_settings.h"
+#include "shell/program/record_keeper.h"
+#include "shell/program/records_listing.h"
 
 int main(int argc, char** argv) {
     platform::connectConsole();
@@ -15,6 +19,12 @@ int main(int argc, char** argv) {
             return kExitQuit;
         case CommandLine::Action::ShowVersion:
             std::fputs(versionText().c_str(), stdout);
+            return kExitQuit;
+        case CommandLine::Action::PrintRecords:
+            std::fputs(listRecords(readPlayerRecords()).c_str(), stdout);
+            return kExitQuit;
+        case CommandLine::Action::PrintSettings:
+            std::fputs(formatSettings(loadPlayerSettings()).c_str(), stdout);
             return kExitQuit;
         case CommandLine::Action::Refuse:
             std::fprintf(stderr, "calvex: %s\n%s", commandLine.error.c_str(), usageText().c_str());

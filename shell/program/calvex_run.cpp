@@ -6,6 +6,7 @@
 
 #include "game/game_state.h"
 #include "game/piece_lifecycle.h"
+#include "game/play_session.h"
 #include "game/timer_thread.h"
 #include "shell/frame/renderer_assets.h"
 #include "shell/frame/text_overlay.h"
@@ -16,6 +17,9 @@
 #include "shell/program/game_effects.h"
 #include "shell/program/game_window.h"
 #include "shell/program/main_loop.h"
+#include "shell/program/player_facts.h"
+#include "shell/program/player_settings.h"
+#include "shell/program/record_keeper.h"
 
 namespace {
 
@@ -48,9 +52,14 @@ int runCalvex(const CalvexOptions& options) {
                      displayProblem.c_str());
         return kExitStartFailed;
     }
+    const Settings settings = loadPlayerSettings();
+    useKeyBindings(settings);
+    setPauseKeyName(pauseKeyNameOf(settings));
+    loadPlayerRecords();
     createTextFont();
     initGameState();
     newGame();
+    setPanelVisible(settings.panelOn);
     DataSearch archive = findDataArchive(options);
     const bool windowReady = createGameWindow(archive.archive.get(), options.window);
     // The renderer has copied out every entry it keeps.

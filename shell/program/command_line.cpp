@@ -6,6 +6,15 @@
 
 namespace {
 
+// Where the player's files are, as --help names them.
+#if defined(_WIN32)
+constexpr const char* kSettingsFileText = "%APPDATA%\\Calvex\\calvex.conf";
+constexpr const char* kRecordsFileText = "%APPDATA%\\Calvex\\records.tsv";
+#else
+constexpr const char* kSettingsFileText = "~/.config/calvex/calvex.conf";
+constexpr const char* kRecordsFileText = "~/.local/share/calvex/records.tsv";
+#endif
+
 // The largest window side taken: the largest texture and viewport side
 // that current OpenGL drivers offer, and well within what the window
 // systems' size messages carry.
@@ -60,6 +69,16 @@ constexpr OptionSpec kOptions[] = {
     {"--help", "",
      [](CommandLine& line, std::string_view) {
          line.action = CommandLine::Action::ShowHelp;
+         return true;
+     }},
+    {"--print-settings", "",
+     [](CommandLine& line, std::string_view) {
+         line.action = CommandLine::Action::PrintSettings;
+         return true;
+     }},
+    {"--records", "",
+     [](CommandLine& line, std::string_view) {
+         line.action = CommandLine::Action::PrintRecords;
          return true;
      }},
     {"--version", "",
@@ -130,18 +149,26 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string usageText() {
-    return "Usage: calvex [OPTION]...\n"
-           "Blokrin, a falling-block puzzle game in 3-D.\n"
-           "\n"
-           "  --data PATH            read pictures and sounds from the archive PATH\n"
-           "  --fullscreen           start in fullscreen\n"
-           "  --window WIDTHxHEIGHT  start with a window of that size (default 800x600)\n"
-           "  --help                 print this help and exit\n"
-           "  --version              print the version and exit\n"
-           "\n"
-           "F11 or Alt+Enter switches between the window and fullscreen. The picture\n"
-           "keeps its proportions in any size of window, with black bars beside it.\n"
-           "\n"
+    const std::string options =
+        "Usage: calvex [OPTION]...\n"
+        "Blokrin, a falling-block puzzle game in 3-D.\n"
+        "\n"
+        "  --data PATH            read pictures and sounds from the archive PATH\n"
+        "  --fullscreen           start in fullscreen\n"
+        "  --window WIDTHxHEIGHT  start with a window of that size (default 800x600)\n"
+        "  --records              print the best games of each mode and exit\n"
+        "  --print-settings       print the settings in force, in the settings\n"
+        "                         file's form, and exit\n"
+        "  --help                 print this help and exit\n"
+        "  --version              print the version and exit\n"
+        "\n"
+        "F11 or Alt+Enter switches between the window and fullscreen. The picture\n"
+        "keeps its proportions in any size of window, with black bars beside it.\n"
+        "P or Pause pauses a game, Tab shows or hides the statistics panel.\n"
+        "\n";
+    const std::string files = "The keys can be chosen in " + std::string(kSettingsFileText) +
+                              ";\nthe best games are kept in " + kRecordsFileText + ".\n\n";
+    return options + files +
            "Without --data the game looks for data.xq in the working directory, then\n"
            "in the program's folder, then in ../share/calvex/ beside that folder.\n"
            "\n"

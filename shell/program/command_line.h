@@ -16,7 +16,7 @@ struct CalvexOptions {
 };
 
 struct CommandLine {
-    enum class Action { Play, ShowHelp, ShowVersion, Refuse };
+    enum class Action { Play, ShowHelp, ShowVersion, PrintRecords, PrintSettings, Refuse };
     Action action = Action::Play;
     CalvexOptions options;
     // For Refuse: what was wrong, one line without the program's name.

@@ -3,8 +3,10 @@
 #include <GL/gl.h>
 
 #include "game/effect_sink.h"
+#include "game/play_session.h"
 #include "shell/frame/renderer_assets.h"
 #include "shell/platform/platform.h"
+#include "shell/program/record_keeper.h"
 
 namespace {
 
@@ -28,7 +30,8 @@ class ShellEffects final : public EffectSink {
             case Effect::ColourReset:
                 glColor3f(1.0f, 1.0f, 1.0f);
                 break;
-            case Effect::GameEnded:  // no sound: the result waits in playSession
+            case Effect::GameEnded:
+                noteEndedGame(playSession.lastResult);
                 break;
         }
     }

@@ -1,6 +1,7 @@
 #include "shell/program/main_loop.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/game_lock.h"
 #include "game/game_state.h"
@@ -10,8 +11,10 @@
 #include "shell/frame/frame_picture.h"
 #include "shell/frame/scene.h"
 #include "shell/input/gamepad_input.h"
+#include "shell/profile/key_bindings.h"
 #include "shell/program/game_window.h"
 #include "shell/program/player_facts.h"
+#include "shell/program/record_keeper.h"
 
 namespace {
 
@@ -27,7 +30,18 @@ void drawAndPresent(const GameState& state, const FramePicture& picture) {
     windowFrame().drawn(picture);
 }
 
+// The player's keys; the default ones until the settings are read. Main
+// thread only.
+KeyBindings& keyBindings() {
+    static KeyBindings bindings{defaultSettings()};
+    return bindings;
+}
+
 }  // namespace
+
+void useKeyBindings(const Settings& settings) {
+    keyBindings() = KeyBindings(settings);
+}
 
 void windowProc(const platform::Event& event) {
     using platform::EventType;
@@ -55,10 +69,14 @@ void windowProc(const platform::Event& event) {
             platform::setFullscreen(!platform::isFullscreen());
             break;
         case EventType::KeyDown:
-            onKeyDown(event.virtualKey);
+            if (const std::optional<int> key = keyBindings().gameKeyOf(event.virtualKey)) {
+                onKeyDown(*key);
+            }
             break;
         case EventType::KeyUp:
-            onKeyUp(event.virtualKey);
+            if (const std::optional<int> key = keyBindings().gameKeyOf(event.virtualKey)) {
+                onKeyUp(*key);
+            }
             break;
         case EventType::PadDown:
         case EventType::PadUp:
@@ -84,6 +102,7 @@ void runMainLoop() {
             windowProc(event);
             continue;
         }
+        storeEndedGames();
         const std::uint64_t now = platform::nowMicroseconds();
         repeatHeldPadKeys(now);
         std::uint64_t wakeAt = nextPadRepeat().value_or(platform::kNoDeadline);

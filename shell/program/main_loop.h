@@ -3,6 +3,10 @@
 #pragma once
 
 #include "shell/platform/platform.h"
+#include "shell/profile/settings.h"
+
+// Key events from now on are read through these settings' bindings.
+void useKeyBindings(const Settings& settings);
 
 // Hands one event to its handler: size, focus, close, keys and the
 // fullscreen toggle.

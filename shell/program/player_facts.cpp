@@ -7,6 +7,14 @@ namespace {
 std::mutex factsMutex;
 PlayerFacts facts;
 
+std::optional<std::uint32_t> bestRowsOf(const std::vector<GameRecord>& records, GameMode mode) {
+    const std::vector<GameRecord> best = bestOfMode(records, mode);
+    if (best.empty()) {
+        return std::nullopt;
+    }
+    return best.front().rows;
+}
+
 }  // namespace
 
 PlayerFacts currentPlayerFacts() {
@@ -14,9 +22,15 @@ PlayerFacts currentPlayerFacts() {
     return facts;
 }
 
-void setPlayerFacts(const PlayerFacts& newFacts) {
+void setBestRows(const std::vector<GameRecord>& records) {
     const std::lock_guard lock(factsMutex);
-    facts = newFacts;
+    facts.bestClassicRows = bestRowsOf(records, GameMode::Classic);
+    facts.bestChallengeRows = bestRowsOf(records, GameMode::Challenge);
+}
+
+void setPauseKeyName(const std::u16string& name) {
+    const std::lock_guard lock(factsMutex);
+    facts.pauseKeyName = name;
 }
 
 PlayOverlay overlayOf(const PlaySnapshot& snapshot) {

@@ -3,11 +3,19 @@
 // thread, which both picture frames.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/game_lock.h"
+#include "game/game_records.h"
 #include "shell/frame/play_overlay.h"
 
 PlayerFacts currentPlayerFacts();
-void setPlayerFacts(const PlayerFacts& facts);
+
+// The best rows of each mode from these records.
+void setBestRows(const std::vector<GameRecord>& records);
+// The name the pause notice gives its key.
+void setPauseKeyName(const std::u16string& name);
 
 // The overlay of a snapshot with the facts in force.
 PlayOverlay overlayOf(const PlaySnapshot& snapshot);

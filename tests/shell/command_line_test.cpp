@@ -57,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted{{"--data", "a.xq", "--data", "b.xq"}, Action::Play, "b.xq"},
                     Accepted{{"--"}, Action::Play, std::nullopt},
                     Accepted{{"--fullscreen"}, Action::Play, std::nullopt, {800, 600, true}},
+                    Accepted{{"--records"}, Action::PrintRecords, std::nullopt},
+                    Accepted{{"--print-settings"}, Action::PrintSettings, std::nullopt},
                     Accepted{{"--window", "1280x960"}, Action::Play, std::nullopt, {1280, 960}},
                     Accepted{{"--window=1x16384", "--fullscreen"},
                              Action::Play,
@@ -116,7 +118,8 @@ TEST(CommandLineTexts, TheVersionLineCarriesTheProjectVersion) {
 
 TEST(CommandLineTexts, TheUsageNamesEveryOption) {
     for (const char* option :
-         {"--data PATH", "--fullscreen", "--window WIDTHxHEIGHT", "--help", "--version"}) {
+         {"--data PATH", "--fullscreen", "--window WIDTHxHEIGHT", "--records", "--print-settings",
+          "--help", "--version"}) {
         EXPECT_NE(usageText().find(option), std::string::npos) << option;
     }
 }

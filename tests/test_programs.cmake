@@ -65,8 +65,9 @@ set(CALVEX_LINUX_ONLY_SOURCES
     wave_samples_test.cpp
     # Reads the thread's name from Linux's /proc.
     thread_name_test.cpp
-    # Makes a FIFO where the records file should be.
-    records_store_fifo_test.cpp
+    # A FIFO where the player's files should be, and a folder without write
+    # permission, POSIX things.
+    profile_posix_test.cpp
 )
 
 # Libraries of shared programs that Windows has not: the encoders of the

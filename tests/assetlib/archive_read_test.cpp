@@ -28,12 +28,7 @@ TEST_F(ArchiveRead, EntriesOfEverySmallSizeComeBackUnchanged) {
         entries.push_back({"e" + std::to_string(size), countingBytes(size, 7)});
     }
     packArchive(entries, "sizes.xq");
-    for (const Entry& entry : entries) {
-        SCOPED_TRACE(entry.name);
-        const ReadResult read = readEntry("sizes.xq", entry.name);
-        EXPECT_EQ(read.result, TESSORK_XQ_FOUND);
-        EXPECT_EQ(read.bytes, entry.bytes);
-    }
+    expectEntriesIn("sizes.xq", entries);
 }
 
 TEST_F(ArchiveRead, EveryByteValueComesBackInGroupsAndInTails) {
@@ -44,10 +39,7 @@ TEST_F(ArchiveRead, EveryByteValueComesBackInGroupsAndInTails) {
             {"tail" + std::to_string(start), countingBytes(7, static_cast<std::uint8_t>(start))});
     }
     packArchive(entries, "values.xq");
-    for (const Entry& entry : entries) {
-        SCOPED_TRACE(entry.name);
-        EXPECT_EQ(readEntry("values.xq", entry.name).bytes, entry.bytes);
-    }
+    expectEntriesIn("values.xq", entries);
 }
 
 TEST_F(ArchiveRead, AnEmptyEntryGivesSizeZeroAndABlockToFree) {

@@ -44,12 +44,7 @@ class PinnedArchive : public InScratchDir {};
 TEST_F(PinnedArchive, HoldsTheFilesItWasPackedFrom) {
     writeFile("pinned.xq", kPinnedArchive);
     EXPECT_EQ(std::string(MDFileH("pinned.xq", 34)), kPinnedBodyDigest);
-    for (const Entry& entry : kPinnedEntries) {
-        SCOPED_TRACE(entry.name);
-        const ReadResult read = readEntry("pinned.xq", entry.name);
-        EXPECT_EQ(read.result, TESSORK_XQ_FOUND);
-        EXPECT_EQ(read.bytes, entry.bytes);
-    }
+    expectEntriesIn("pinned.xq", kPinnedEntries);
 }
 
 TEST_F(PinnedArchive, IsWhatPackingItsFilesMakes) {

@@ -42,6 +42,15 @@ ReadResult readEntry(const std::string& archivePath, const std::string& name) {
     return takeRead(ReadXQ(archivePath.c_str(), name.c_str(), &blob), blob);
 }
 
+void expectEntriesIn(const std::string& archivePath, const std::vector<Entry>& entries) {
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        const ReadResult read = readEntry(archivePath, entry.name);
+        EXPECT_EQ(read.result, TESSORK_XQ_FOUND);
+        EXPECT_EQ(read.bytes, entry.bytes);
+    }
+}
+
 void CloseArchive::operator()(XQArchive* archive) const {
     CloseXQ(archive);
 }

@@ -32,6 +32,10 @@ struct ReadResult {
 };
 ReadResult readEntry(const std::string& archivePath, const std::string& name);
 
+// Checks that ReadXQ finds every entry in the archive at archivePath, with
+// its bytes.
+void expectEntriesIn(const std::string& archivePath, const std::vector<Entry>& entries);
+
 // An archive handle of OpenXQ, closed with CloseXQ; null when OpenXQ refused.
 struct CloseArchive {
     void operator()(XQArchive* archive) const;

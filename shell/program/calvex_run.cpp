@@ -73,6 +73,8 @@ int runCalvex(const CalvexOptions& options) {
     runMainLoop();
     stopGamepadInput();
     stopTimersAndSound();
+    // A game that ended just before the quit is kept too.
+    storeEndedGames();
     freeSounds();
     destroyGameWindow();
     return kExitQuit;

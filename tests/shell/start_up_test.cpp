@@ -7,14 +7,20 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "../profile/scoped_environment.h"
+#include "game/game_lock.h"
 #include "game/virtual_keys.h"
 #include "in_scratch_dir.h"
 #include "shell/platform/fake/fake_platform.h"
+#include "shell/profile/profile_paths.h"
+#include "shell/profile/records_store.h"
 #include "shell/program/calvex_run.h"
 #include "shell/program/exit_status.h"
 #include "shell/program/message_box_texts.h"
@@ -57,9 +63,22 @@ Log concat(const Log& first, const Log& second) {
     return both;
 }
 
+// The player's settings and records live in the scratch folder, so no run
+// reads or writes the files of whoever runs the tests.
 class OnFakePort : public InScratchDir {
   protected:
-    OnFakePort() { fake_platform::reset(); }
+    OnFakePort() {
+        fake_platform::reset();
+        environment_.set("XDG_CONFIG_HOME", (scratch() / "config").string());
+        environment_.set("XDG_DATA_HOME", (scratch() / "data").string());
+        environment_.set("APPDATA", (scratch() / "appdata").string());
+    }
+
+    static void writeSettings(const std::string& text) {
+        const std::filesystem::path file = settingsFilePath();
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
 
     // The built archive as an option, or a path where nothing is.
     static CalvexOptions withArchive(bool present) {
@@ -67,6 +86,9 @@ class OnFakePort : public InScratchDir {
         options.dataPath = present ? CALVEX_DATA_ARCHIVE : "absent/data.xq";
         return options;
     }
+
+  private:
+    ScopedEnvironment environment_;
 };
 
 struct StartFailure {
@@ -269,6 +291,68 @@ TEST_F(OnFakePort, FindsTheArchiveInTheProgramsFolder) {
     fake_platform::queueEvents({closeEvent()});
     EXPECT_EQ(runCalvex({}), kExitQuit);
     EXPECT_EQ(fake_platform::log(), concat(kStartUp, kTeardown));
+}
+
+Event keyUp(int key) {
+    Event event{EventType::KeyUp};
+    event.virtualKey = key;
+    return event;
+}
+
+std::vector<Event> pressed(std::initializer_list<int> keys) {
+    std::vector<Event> events;
+    for (const int key : keys) {
+        events.push_back(keyDown(key));
+        events.push_back(keyUp(key));
+    }
+    return events;
+}
+
+std::vector<Event> thenClose(std::vector<Event> events) {
+    events.push_back(closeEvent());
+    return events;
+}
+
+// Enter starts Classic, P pauses it and Tab shows the panel, as the port
+// delivers the keys with no settings file.
+TEST_F(OnFakePort, PPausesAndTabShowsThePanel) {
+    fake_platform::queueEvents(thenClose(pressed({vk::Return, vk::letter('P'), vk::Tab})));
+    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    const PlaySnapshot after = snapshotPlay();
+    EXPECT_FALSE(after.game.menuVisible);
+    EXPECT_TRUE(after.session.paused);
+    EXPECT_TRUE(after.session.panelVisible);
+}
+
+// A key bound in the settings file acts as the key it stands for, and the
+// default key it replaced acts no more.
+TEST_F(OnFakePort, ABoundKeyReplacesTheDefaultOne) {
+    writeSettings("[keys]\ndown = S\n[view]\npanel = on\n");
+    fake_platform::queueEvents(thenClose(pressed({vk::letter('S'), vk::Down, vk::Down})));
+    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    const PlaySnapshot after = snapshotPlay();
+    EXPECT_EQ(after.game.menuSelection, kMenuChallenge) << "S moved the highlight, Down did not";
+    EXPECT_TRUE(after.session.panelVisible) << "the panel is on from the start";
+}
+
+// Space drops piece after piece until the well is full: the game over is
+// stored in the records before the program ends.
+TEST_F(OnFakePort, AGameOverIsStoredInTheRecords) {
+    std::vector<Event> events = pressed({vk::Return});
+    for (int drop = 0; drop < 40; ++drop) {
+        const std::vector<Event> space = pressed({vk::Space});
+        events.insert(events.end(), space.begin(), space.end());
+    }
+    fake_platform::queueEvents(thenClose(events));
+    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    const PlaySnapshot after = snapshotPlay();
+    EXPECT_TRUE(after.session.gameEnded);
+    EXPECT_TRUE(after.session.lastResultEnteredRecords);
+    const RecordsLoad stored = loadRecords();
+    ASSERT_EQ(stored.records.size(), 1u);
+    EXPECT_EQ(stored.records[0].mode, GameMode::Classic);
+    EXPECT_EQ(stored.records[0].pieces, after.session.piecesPlaced);
+    EXPECT_GT(stored.records[0].endedAt, 1700000000);
 }
 
 }  // namespace

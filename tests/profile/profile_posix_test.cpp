@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "scratch_dir.h"
 #include "shell/profile/records_store.h"
 #include "shell/profile/settings_store.h"
@@ -32,22 +35,41 @@ TEST(ProfilePosix, AFifoIsNoRecordsFileAndNoSettingsFile) {
                                        ": not a regular file; the default settings apply"});
 }
 
+// The folder is the player's but read-only. Root writes anyway, so as root
+// the saving runs in a child that has become the unprivileged user nobody,
+// for whom the folder and its parent are likewise readable only.
 TEST(ProfilePosix, AFolderWithoutWritePermissionIsAnErrorNamingThePathAndTheCause) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not stop root from writing";
-    }
+    namespace fs = std::filesystem;
     const ScratchDir scratch;
-    const std::filesystem::path folder = scratch.path() / "calvex";
-    std::filesystem::create_directory(folder);
-    const std::filesystem::path file = folder / "records.tsv";
-    std::filesystem::permissions(
-        folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const RecordSaving saving = addRecord(GameRecord{}, file);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    EXPECT_FALSE(saving.entered);
-    EXPECT_EQ(saving.error, "cannot save the result in " + file.string() + ": Permission denied (" +
-                                file.string() + ".lock)");
-    EXPECT_FALSE(std::filesystem::exists(file));
+    const fs::path folder = scratch.path() / "calvex";
+    fs::create_directory(folder);
+    const fs::path file = folder / "records.tsv";
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec |
+                               fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(scratch.path(), readOnly);
+    fs::permissions(folder, readOnly);
+    const std::string expected = "cannot save the result in " + file.string() +
+                                 ": Permission denied (" + file.string() + ".lock)";
+    if (::geteuid() == 0) {
+        EXPECT_EXIT(
+            {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+                    std::_Exit(2);
+                }
+                const RecordSaving saving = addRecord(GameRecord{}, file);
+                std::_Exit(!saving.entered && saving.error == expected && !fs::exists(file) ? 0
+                                                                                            : 1);
+            },
+            testing::ExitedWithCode(0), "");
+    } else {
+        const RecordSaving saving = addRecord(GameRecord{}, file);
+        EXPECT_FALSE(saving.entered);
+        EXPECT_EQ(saving.error, expected);
+        EXPECT_FALSE(fs::exists(file));
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    fs::permissions(scratch.path(), fs::perms::owner_all);
 }
 
 }  // namespace

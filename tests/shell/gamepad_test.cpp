@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/play_session.h"
 #include "game/piece_lifecycle.h"
 #include "game/virtual_keys.h"
 #include "shell/input/gamepad_input.h"
@@ -152,6 +153,17 @@ TEST_F(VirtualPad, ThePadPlaysThroughTheKeyHandlers) {
     deliver(press(SDL_CONTROLLER_BUTTON_BACK, true));
     EXPECT_FALSE(gameState.soundOn);
     deliver(press(SDL_CONTROLLER_BUTTON_BACK, false));
+}
+
+TEST_F(VirtualPad, TheUpperFaceButtonPausesAndResumesThePlay) {
+    gameState.menuVisible = false;
+    playSession.paused = false;
+    deliver(press(SDL_CONTROLLER_BUTTON_Y, true));
+    EXPECT_TRUE(playSession.paused);
+    deliver(press(SDL_CONTROLLER_BUTTON_Y, false));
+    deliver(press(SDL_CONTROLLER_BUTTON_Y, true));
+    EXPECT_FALSE(playSession.paused);
+    deliver(press(SDL_CONTROLLER_BUTTON_Y, false));
 }
 
 TEST_F(VirtualPad, TheConfirmButtonChoosesInTheMenu) {

@@ -14,7 +14,7 @@ std::string endedAtText(const GameRecord& record) {
 
 std::string recordLine(const GameRecord& record) {
     char line[96];
-    std::snprintf(line, sizeof line, "  %6u %6d %7u %5u:%02u  %s\n", record.rows, record.level,
+    std::snprintf(line, sizeof line, "  %6u %6d %7u %4u:%02u  %s\n", record.rows, record.level,
                   record.pieces, record.playSeconds / 60, record.playSeconds % 60,
                   endedAtText(record).c_str());
     return line;

@@ -61,7 +61,8 @@ int runCalvex(const CalvexOptions& options) {
     newGame();
     setPanelVisible(settings.panelOn);
     DataSearch archive = findDataArchive(options);
-    const bool windowReady = createGameWindow(archive.archive.get(), options.window);
+    const bool windowReady =
+        createGameWindow(archive.archive.get(), options.window, describeDataProblemForBox(archive));
     // The renderer has copied out every entry it keeps.
     archive.archive.reset();
     if (!windowReady) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "shell/program/message_box_texts.h"
+
 std::vector<std::string> dataArchiveCandidates(const std::string& programFolder) {
     std::vector<std::string> candidates{kDataArchiveName};
     if (programFolder.empty()) {
@@ -55,4 +57,24 @@ std::optional<std::string> describeSkippedArchives(const DataSearch& search) {
         return std::nullopt;
     }
     return "calvex: skipped " + skipped + "; using " + *search.found;
+}
+
+std::string describeDataProblemForBox(const DataSearch& search) {
+    using namespace messages;
+    if (search.found) {
+        return std::string(kDataDamagedBefore) + *search.found + std::string(kDataContentsAfter) +
+               std::string(kDataRemedy);
+    }
+    std::string fault = std::string(kDataMissing) + kDataArchiveName;
+    if (search.attempts.size() == 1) {
+        fault = std::string(kDataMissing) + search.attempts.front().path;
+    }
+    for (const ArchiveAttempt& attempt : search.attempts) {
+        if (attempt.problem == ArchiveProblem::Unreadable) {
+            fault = std::string(kDataUnreadable) + attempt.path;
+        } else if (attempt.problem == ArchiveProblem::Damaged) {
+            fault = std::string(kDataDamagedBefore) + attempt.path + std::string(kDataDamagedAfter);
+        }
+    }
+    return fault + std::string(kDataRemedy);
 }

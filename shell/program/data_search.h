@@ -39,3 +39,10 @@ std::string describeFailedSearch(const DataSearch& search);
 // skipped, why, and what is used instead. None when nothing was skipped, as
 // places without a file are the normal case of an installed game.
 std::optional<std::string> describeSkippedArchives(const DataSearch& search);
+
+// The line a start-up box adds under its text, in the game's language: the
+// data file at fault and why, and what to do. After a search that found
+// nothing it names the last file that is there but unusable, or the one
+// asked for when none is there; after one that found an archive, that
+// archive, whose pictures or sounds are then what failed.
+std::string describeDataProblemForBox(const DataSearch& search);

@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "shell/frame/renderer_assets.h"
@@ -57,7 +58,8 @@ void failAfterTeardown(std::string_view caption, std::string_view text) {
 
 }  // namespace
 
-bool createGameWindow(const XQArchive* archive, const WindowOptions& window) {
+bool createGameWindow(const XQArchive* archive, const WindowOptions& window,
+                      std::string_view dataProblem) {
     windowOptions = window;
     if (!platform::startWindowSystem()) {
         reportProblem(messages::kRegisterFailed);
@@ -77,7 +79,10 @@ bool createGameWindow(const XQArchive* archive, const WindowOptions& window) {
     const platform::PixelSize drawable = platform::drawableSize();
     resizeScene(drawable.width, drawable.height);
     if (archive == nullptr || !prepareRenderer(archive)) {
-        failAfterTeardown(messages::kCaptionWarning, messages::kRendererFailed);
+        const std::string text = dataProblem.empty() ? std::string(messages::kRendererFailed)
+                                                     : std::string(messages::kRendererFailed) +
+                                                           "\n" + std::string(dataProblem);
+        failAfterTeardown(messages::kCaptionWarning, text);
         return false;
     }
     return true;

@@ -2,6 +2,8 @@
 // tearing it down, and the projection for its client size.
 #pragma once
 
+#include <string_view>
+
 #include "assetlib/tessork.h"
 
 inline constexpr int kClientWidth = 800;
@@ -21,8 +23,10 @@ struct WindowOptions {
 // Creates the window and the context, shows the window, sets the projection
 // and prepares the renderer from the verified archive (none: no usable
 // archive was found, which fails as a damaged one does). On a failure,
-// undoes what was done, shows the failure's message and answers false.
-bool createGameWindow(const XQArchive* archive, const WindowOptions& window = {});
+// undoes what was done, shows the failure's message and answers false; the
+// renderer's box adds dataProblem as a line of its own.
+bool createGameWindow(const XQArchive* archive, const WindowOptions& window = {},
+                      std::string_view dataProblem = {});
 
 // Releases the context, the drawing surface, the window and the window
 // system, in that order, showing a message for each step that fails.

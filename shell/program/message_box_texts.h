@@ -19,6 +19,15 @@ inline constexpr std::string_view kContextFailed = "不能创建OpenGL渲染描�
 inline constexpr std::string_view kActivateFailed = "不能激活当前的渲染描述表,程序错误.";
 inline constexpr std::string_view kRendererFailed = "不能初始化OpenGL程序或者程序被破坏!";
 
+// The line under kRendererFailed that says what is wrong with the data and
+// what to do: the file's name, its fault, then the remedy.
+inline constexpr std::string_view kDataMissing = "找不到数据文件 ";
+inline constexpr std::string_view kDataUnreadable = "无法读取数据文件 ";
+inline constexpr std::string_view kDataDamagedBefore = "数据文件 ";
+inline constexpr std::string_view kDataDamagedAfter = " 已损坏";
+inline constexpr std::string_view kDataContentsAfter = " 中的图片或声音无法使用";
+inline constexpr std::string_view kDataRemedy = ",请重新安装游戏,或者用 --data PATH 指定数据文件.";
+
 inline constexpr std::string_view kReleaseContextFailed = "释放DC或RC失败,请按确定后继续.";
 inline constexpr std::string_view kDeleteContextFailed = "释放RC失败,请按确定后继续.";
 inline constexpr std::string_view kReleaseSurfaceFailed = "释放DC失败,请按确定后继续.";

@@ -89,6 +89,28 @@ TEST_F(DataSearchTest, ArchivesSkippedOnTheWayAreNamedButMissingOnesAreNot) {
     }
 }
 
+TEST_F(DataSearchTest, TheBoxLineNamesTheFileAtFaultAndWhatToDo) {
+    placeDamagedArchive("damaged/data.xq");
+    fs::create_directories("folder/data.xq");
+    placeArchive("good/data.xq");
+    const std::string remedy = ",请重新安装游戏,或者用 --data PATH 指定数据文件.";
+    const struct {
+        std::vector<std::string> candidates;
+        std::string line;
+    } cases[] = {
+        {{"data.xq", "bin/data.xq", "share/calvex/data.xq"}, "找不到数据文件 data.xq" + remedy},
+        {{"asked/for.xq"}, "找不到数据文件 asked/for.xq" + remedy},
+        {{"missing/data.xq", "damaged/data.xq"}, "数据文件 damaged/data.xq 已损坏" + remedy},
+        {{"folder/data.xq", "missing/data.xq"}, "无法读取数据文件 folder/data.xq" + remedy},
+        {{"missing/data.xq", "good/data.xq"},
+         "数据文件 good/data.xq 中的图片或声音无法使用" + remedy},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(describeDataProblemForBox(searchDataArchive(c.candidates)), c.line)
+            << c.candidates.front();
+    }
+}
+
 #if !defined(_WIN32)
 // Opening a FIFO for reading waits for a writer: the search must not open
 // it at all, or the game would hang before its window.

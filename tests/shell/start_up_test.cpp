@@ -152,14 +152,17 @@ INSTANTIATE_TEST_SUITE_P(
             {"connectDisplay", "startWindowSystem", "createWindow", "acquireDrawingSurface",
              "setPixelFormat", "createGlContext", "deleteGlContext", "releaseDrawingSurface",
              "destroyWindow", "stopWindowSystem", problemBox(messages::kActivateFailed)}},
-        StartFailure{
-            "MissingArchive",
-            std::nullopt,
-            false,
-            {"connectDisplay", "startWindowSystem", "createWindow", "acquireDrawingSurface",
-             "setPixelFormat", "createGlContext", "makeGlContextCurrent", "showWindow",
-             "releaseGlContext", "deleteGlContext", "releaseDrawingSurface", "destroyWindow",
-             "stopWindowSystem", box(messages::kCaptionWarning, messages::kRendererFailed)}}),
+        StartFailure{"MissingArchive",
+                     std::nullopt,
+                     false,
+                     {"connectDisplay", "startWindowSystem", "createWindow",
+                      "acquireDrawingSurface", "setPixelFormat", "createGlContext",
+                      "makeGlContextCurrent", "showWindow", "releaseGlContext", "deleteGlContext",
+                      "releaseDrawingSurface", "destroyWindow", "stopWindowSystem",
+                      box(messages::kCaptionWarning,
+                          std::string(messages::kRendererFailed) +
+                              "\n找不到数据文件 absent/data.xq,请重新安装游戏,或者用 --data PATH "
+                              "指定数据文件.")}}),
     [](const testing::TestParamInfo<StartFailure>& info) { return info.param.name; });
 
 class WindowStepFailures : public OnFakePort, public testing::WithParamInterface<Step> {};

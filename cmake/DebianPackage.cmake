@@ -7,8 +7,13 @@
 #   libtessork-dev  the header, libtessork.so, pkg-config and CMake files
 #                   (development)
 #   tessork         the tessork command and its manual (tools)
-# Every package installs into /usr. Its run-time dependencies are computed
-# from the binaries by dpkg-shlibdeps.
+# Every package installs into /usr, the library and its development files
+# in the multiarch folder usr/lib/<triplet>/ (MultiarchLibraries.cmake). Its
+# run-time dependencies are computed from the binaries by dpkg-shlibdeps.
+# tools/package makes them from a release build (ReleaseBuild.cmake); two
+# such builds of one commit give the same bytes: CPack stamps every file and
+# archive member with SOURCE_DATE_EPOCH, taken from the last commit when it
+# is not set (DebianStaging.cmake).
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME calvex)
@@ -28,8 +33,17 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dependency on libtessork1 is named outright.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/assetlib)
 set(calvex_on_the_library "libtessork1 (= ${PROJECT_VERSION})")
-# The game in /usr/games, no library search paths.
+# The game in /usr/games, no library search paths, no .comment sections,
+# the same modes whatever the umask, and the time stamp.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianStaging.cmake)
+set(CPACK_CALVEX_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_CALVEX_OBJCOPY ${CMAKE_OBJCOPY})
+# What CPack cannot say: Multi-Arch, and no ldconfig calls in the library's
+# maintainer scripts (DebianControl.cmake).
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianControl.cmake)
+set(CPACK_CALVEX_MULTI_ARCH libtessork1=same libtessork-dev=same)
+# The control files get the modes Debian gives them, not the checkout's.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # A shlibs file in every package that holds a shared library.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
@@ -48,8 +62,34 @@ screen and sound effects; the interface text is Chinese.")
 
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME libtessork1)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libs)
-# The loader's cache is refreshed through dpkg's ldconfig trigger.
-set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/debian/triggers)
+# The loader's cache is refreshed through dpkg's ldconfig trigger. The
+# symbols file names each export with its version node and the version that
+# brought it, read from the library's version script: node TESSORK_X.Y came
+# with release X.Y.0.
+include(${PROJECT_SOURCE_DIR}/cmake/ExportList.cmake)
+set(calvex_version_script ${PROJECT_SOURCE_DIR}/assetlib/tessork.map)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${calvex_version_script})
+read_export_versions(${calvex_version_script} calvex_exports)
+set(calvex_symbol_lines "")
+foreach(export IN LISTS calvex_exports)
+    string(REGEX REPLACE "^.*@" "" node ${export})
+    if(NOT node MATCHES "^TESSORK_([0-9]+\\.[0-9]+)$")
+        message(FATAL_ERROR "${calvex_version_script}: the node ${node} is not named TESSORK_X.Y")
+    endif()
+    set(version ${CMAKE_MATCH_1}.0)
+    list(APPEND calvex_symbol_lines " ${export} ${version}" " ${node}@${node} ${version}")
+endforeach()
+list(REMOVE_DUPLICATES calvex_symbol_lines)
+list(SORT calvex_symbol_lines)
+list(JOIN calvex_symbol_lines "\n" calvex_symbol_lines)
+set(calvex_symbols ${CALVEX_GENERATED_DIR}/symbols)
+file(CONFIGURE OUTPUT ${calvex_symbols} CONTENT
+"libtessork.so.${PROJECT_VERSION_MAJOR} libtessork1 #MINVER#
+* Build-Depends-Package: libtessork-dev
+${calvex_symbol_lines}
+")
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA
+    ${PROJECT_SOURCE_DIR}/packaging/debian/triggers ${calvex_symbols})
 # The about box is SDL's message box, loaded only when it is shown.
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SUGGESTS libsdl2-2.0-0)
 set(CPACK_DEBIAN_LIBRARY_DESCRIPTION "MD5 digests, sealed XQ archives and picture decoding

@@ -1,16 +1,38 @@
 # The export list of a library kept once, as a GNU linker version script,
 # and read from there for Windows.
 
-# read_export_list(VERSION_SCRIPT OUT_VAR): the global names of the script,
-# those listed between "global:" and "local:".
-function(read_export_list version_script out_var)
+# read_export_versions(VERSION_SCRIPT OUT_VAR): the global names of the
+# script's version nodes as NAME@NODE, node by node in the script's order.
+function(read_export_versions version_script out_var)
     file(READ ${version_script} script)
-    if(NOT script MATCHES "global:(.*)local:")
-        message(FATAL_ERROR "${version_script} has no global: ... local: list")
+    string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" script "${script}")
+    # The script's semicolons would split CMake lists.
+    string(REPLACE ";" "," script "${script}")
+    string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_.]*[ \t\r\n]*{[^}]*}" nodes "${script}")
+    if(NOT nodes)
+        message(FATAL_ERROR "${version_script} has no version node NAME { global: ...; };")
     endif()
-    string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*;" names "${CMAKE_MATCH_1}")
-    list(FILTER names EXCLUDE REGEX "^$")
-    set(${out_var} ${names} PARENT_SCOPE)
+    set(exports "")
+    foreach(node IN LISTS nodes)
+        string(REGEX MATCH "^[A-Za-z0-9_.]+" node_name "${node}")
+        if(NOT node MATCHES "global:([^}]*)")
+            message(FATAL_ERROR "${version_script}: the node ${node_name} has no global: list")
+        endif()
+        string(REGEX REPLACE "local:.*" "" globals "${CMAKE_MATCH_1}")
+        string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*[ \t\r\n]*," names "${globals}")
+        foreach(name IN LISTS names)
+            string(REGEX REPLACE "[ \t\r\n]*,$" "" name "${name}")
+            list(APPEND exports ${name}@${node_name})
+        endforeach()
+    endforeach()
+    set(${out_var} ${exports} PARENT_SCOPE)
+endfunction()
+
+# read_export_list(VERSION_SCRIPT OUT_VAR): the global names of the script.
+function(read_export_list version_script out_var)
+    read_export_versions(${version_script} exports)
+    list(TRANSFORM exports REPLACE "@.*$" "")
+    set(${out_var} ${exports} PARENT_SCOPE)
 endfunction()
 
 # write_module_definition(VERSION_SCRIPT DLL_NAME OUTPUT [DATA NAMES...]): a

@@ -5,6 +5,9 @@
 # of the Debian package that ships it (DebianPackage.cmake).
 
 set(CALVEX_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging/linux)
+# Folders made by the install get the same modes whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CALVEX_GENERATED_DIR ${CMAKE_BINARY_DIR}/packaging)
 
 # Installed programs find libtessork.so.1 in the prefix's own library folder
@@ -14,6 +17,12 @@ file(RELATIVE_PATH calvex_bin_to_lib
     ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
 set_target_properties(Calvex tessork PROPERTIES
     INSTALL_RPATH "$ORIGIN/${calvex_bin_to_lib}")
+# A release build names the library's build folder relative to $ORIGIN only
+# (ReleaseBuild.cmake): an absolute one would stay in the packaged game's
+# string table. The game finds the library through that path as well.
+if(CALVEX_RELEASE_BUILD)
+    set_target_properties(Calvex PROPERTIES BUILD_RPATH "")
+endif()
 
 install(TARGETS Calvex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
 install(TARGETS tessork RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
@@ -26,14 +35,22 @@ set_target_properties(Tessork PROPERTIES EXPORT_NAME tessork)
 install(FILES assetlib/tessork.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
 
-# pkg-config: the prefix is found from the .pc file's own place, so a
-# relocated prefix works as well.
-file(RELATIVE_PATH calvex_pc_to_prefix
-    ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
-string(REGEX REPLACE "/$" "" calvex_pc_to_prefix "${calvex_pc_to_prefix}")
-configure_file(${CALVEX_PACKAGING_DIR}/tessork.pc.in ${CALVEX_GENERATED_DIR}/tessork.pc @ONLY)
-install(FILES ${CALVEX_GENERATED_DIR}/tessork.pc
-    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)
+# pkg-config: the file names the prefix it is installed under, known only
+# at install time (`cmake --install --prefix`, or /usr when CPack installs the
+# packages), so that pkg-config recognises /usr/include and the system's
+# library folder and leaves them out of the flags.
+set(calvex_pc_template ${CALVEX_GENERATED_DIR}/tessork.pc.in)
+set(calvex_pc_prefix "@prefix@")
+configure_file(${CALVEX_PACKAGING_DIR}/tessork.pc.in ${calvex_pc_template} @ONLY)
+install(CODE "
+    string(RANDOM LENGTH 12 tessork_pc_folder)
+    set(tessork_pc_folder \"${CALVEX_GENERATED_DIR}/tessork-pc-\${tessork_pc_folder}\")
+    set(prefix \"\${CMAKE_INSTALL_PREFIX}\")
+    configure_file(\"${calvex_pc_template}\" \"\${tessork_pc_folder}/tessork.pc\" @ONLY)
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig\"
+         TYPE FILE FILES \"\${tessork_pc_folder}/tessork.pc\")
+    file(REMOVE_RECURSE \"\${tessork_pc_folder}\")"
+    COMPONENT development)
 
 # find_package(Tessork) gives the imported target Tessork::tessork.
 include(CMakePackageConfigHelpers)

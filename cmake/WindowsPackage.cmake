@@ -2,7 +2,8 @@
 # README.txt and the Tessork SDK in one folder, Calvex-<version>-windows-x64/,
 # and the same folder as a zip. The two binaries go in stripped; their debug
 # information stays in debug/ of the build, where each one's debug link
-# points (put the .debug file beside the binary to read a crash).
+# points (put the .debug file beside the binary to read a crash). The zip is
+# the same bytes for the same files (WindowsZip.cmake).
 #
 # data.xq and the icon's pictures are drawn by a generator that runs on the
 # build machine, so they come from the Linux build (the default preset): the
@@ -67,12 +68,15 @@ configure_file(${PROJECT_SOURCE_DIR}/shell/platform/win32/resources/README.txt.i
 
 # strip_into(BINARY TARGET_DIR OUT_VAR): sets OUT_VAR to the commands that
 # keep BINARY's debug information as debug/NAME.debug and copy the binary,
-# stripped and linked to that file by name, into TARGET_DIR.
+# stripped and linked to that file by name, into TARGET_DIR. objcopy stamps
+# the PE header it writes with SOURCE_DATE_EPOCH, or else with the time.
 function(strip_into binary target_dir out_commands)
+    set(stamped ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                -P ${PROJECT_SOURCE_DIR}/cmake/RunWithSourceDateEpoch.cmake)
     set(debug_file ${CALVEX_DEBUG_DIR}/$<TARGET_FILE_NAME:${binary}>.debug)
     set(${out_commands}
-        COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${binary}> ${debug_file}
-        COMMAND ${CMAKE_OBJCOPY} --strip-all --add-gnu-debuglink=${debug_file}
+        COMMAND ${stamped} ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${binary}> ${debug_file}
+        COMMAND ${stamped} ${CMAKE_OBJCOPY} --strip-all --add-gnu-debuglink=${debug_file}
                 $<TARGET_FILE:${binary}> ${target_dir}/$<TARGET_FILE_NAME:${binary}>
         PARENT_SCOPE)
 endfunction()
@@ -89,7 +93,9 @@ add_custom_target(windows_package ALL
             ${msvc_import_library} ${CALVEX_PACKAGE_DIR}/sdk
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_LINKER_FILE:Tessork>
             ${CALVEX_PACKAGE_DIR}/sdk/libtessork.dll.a
-    COMMAND ${CMAKE_COMMAND} -E tar cf ${CALVEX_PACKAGE_ZIP} --format=zip ${CALVEX_PACKAGE_NAME}
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${CALVEX_PACKAGE_NAME} -DZIP=${CALVEX_PACKAGE_ZIP}
+            -DWORKING_DIR=${CMAKE_BINARY_DIR} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -P ${PROJECT_SOURCE_DIR}/cmake/WindowsZip.cmake
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DEPENDS ${msvc_import_library} ${readme}
     BYPRODUCTS ${CALVEX_PACKAGE_ZIP}

@@ -1,7 +1,6 @@
 # Cross-builds the Windows programs on Linux with Debian's mingw-w64 (the posix
 # threads variant, whose libstdc++ has std::thread), 64-bit. Everything links
-# statically, so the programs need no DLL of the toolchain; the test programs
-# run under Wine.
+# statically, so the programs need no DLL of the toolchain.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -19,5 +18,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
 
-find_program(WINE_PROGRAM wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_PROGRAM})
+# The test programs run under Wine; without it the build leaves the tests out.
+find_program(WINE_PROGRAM wine)
+if(WINE_PROGRAM)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_PROGRAM})
+endif()

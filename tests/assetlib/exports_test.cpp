@@ -7,12 +7,26 @@
 
 namespace {
 
-// Every name libtessork.so exports, and nothing else.
+// Every name libtessork.so exports, each with its version node, the node
+// itself, and nothing else.
 const std::set<std::string> kExpectedExports{
-    "BMP24bitXQ",  "Free24BMP", "FreeXQ",      "JPEG24bitCappedXQ",
-    "JPEG24bitXQ", "MDFile",    "MDFileH",     "PackMOXI",
-    "PackXQ",      "ReadXQ",    "Tessork",     "nTessork",
-    "CloseXQ",     "OpenXQ",    "ReadXQEntry", "PackFilesXQ",
+    "BMP24bitXQ@@TESSORK_1.0",
+    "Free24BMP@@TESSORK_1.0",
+    "FreeXQ@@TESSORK_1.0",
+    "JPEG24bitCappedXQ@@TESSORK_1.0",
+    "JPEG24bitXQ@@TESSORK_1.0",
+    "MDFile@@TESSORK_1.0",
+    "MDFileH@@TESSORK_1.0",
+    "PackMOXI@@TESSORK_1.0",
+    "PackXQ@@TESSORK_1.0",
+    "ReadXQ@@TESSORK_1.0",
+    "Tessork@@TESSORK_1.0",
+    "nTessork@@TESSORK_1.0",
+    "CloseXQ@@TESSORK_1.0",
+    "OpenXQ@@TESSORK_1.0",
+    "ReadXQEntry@@TESSORK_1.0",
+    "PackFilesXQ@@TESSORK_1.0",
+    "TESSORK_1.0",
 };
 
 // The defined dynamic symbols of the library, read with nm.

@@ -1,8 +1,15 @@
 #!/bin/bash
 # Checks of the Debian packages, one per call:
 #   debian_package_test.sh build CPACK_CONFIG OUT VERSION   cpack makes the packages in OUT
-#   debian_package_test.sh lintian OUT                      lintian reports no error
+#   debian_package_test.sh lintian OUT                      lintian -I --pedantic reports no
+#                                                           error and no warning
 #   debian_package_test.sh depends OUT                      dependencies come from the binaries
+#   debian_package_test.sh library OUT LIBDIR               the library packages: multiarch
+#                                                           folder, Multi-Arch, symbols file,
+#                                                           ldconfig trigger, pkg-config flags
+#   debian_package_test.sh scripts OUT                      no maintainer scripts, no empty
+#                                                           folder; installed, removed and
+#                                                           purged by name in a scratch root
 #   debian_package_test.sh game OUT CLOSE_TOOL SHOTS        the unpacked game starts from a
 #                                                           folder without data.xq, shows
 #                                                           its menu, and ends with 0 when closed
@@ -31,10 +38,71 @@ build)
     ;;
 lintian)
     # lintian warns when run as root, which the tests may be.
-    report=$(lintian --fail-on error "$2"/*.deb 2>&1)
+    report=$(lintian -I --pedantic --fail-on error,warning "$2"/*.deb 2>&1)
     status=$?
     grep -v 'running with root privileges' <<<"$report"
-    [ "$status" -eq 0 ] || fail "lintian reports errors"
+    [ "$status" -eq 0 ] || fail "lintian reports errors or warnings"
+    ;;
+library)
+    out=$2
+    libdir=$3
+    work="$out/library"
+    rm -rf "$work"
+    mkdir -p "$work"
+    for package in libtessork1 libtessork-dev; do
+        deb=$(echo "$out/${package}"_*.deb)
+        [ "$(dpkg-deb -f "$deb" Multi-Arch)" = same ] || fail "$package is not Multi-Arch: same"
+        dpkg-deb -R "$deb" "$work/$package" || fail "dpkg-deb -R $deb"
+    done
+    root="$work/libtessork1"
+    [ -f "$root/usr/$libdir/libtessork.so.1" ] || fail "no usr/$libdir/libtessork.so.1 in libtessork1"
+    [ "$(cat "$root/DEBIAN/triggers")" = "activate-noawait ldconfig" ] ||
+        fail "libtessork1 does not activate the ldconfig trigger"
+    # The symbols file names exactly the library's exports, with versions.
+    mkdir -p "$work/gensymbols/debian"
+    printf 'Source: calvex\n\nPackage: libtessork1\nArchitecture: any\n' \
+        >"$work/gensymbols/debian/control"
+    (cd "$work/gensymbols" && dpkg-gensymbols -plibtessork1 -P"$root" -v1.0.0 \
+        -I"$root/DEBIAN/symbols" -O"$work/symbols.generated" -c4) ||
+        fail "the symbols file of libtessork1 differs from the library's exports"
+    # Installed in /usr, the flags name no system folder.
+    dev="$work/libtessork-dev"
+    pc="$dev/usr/$libdir/pkgconfig/tessork.pc"
+    grep -qx 'prefix=/usr' "$pc" || fail "tessork.pc does not name the prefix /usr: $(head -n 1 "$pc")"
+    flags=$(PKG_CONFIG_PATH="$dev/usr/$libdir/pkgconfig" pkg-config --cflags --libs tessork) ||
+        fail "pkg-config reads no tessork.pc"
+    flags=$(xargs <<<"$flags")
+    [ "$flags" = "-ltessork" ] || fail "pkg-config gives '$flags', not '-ltessork'"
+    ;;
+scripts)
+    out=$2
+    for deb in "$out"/*.deb; do
+        scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'pre|post') &&
+            fail "$deb has maintainer scripts: $scripts"
+        # A folder entry that no other entry lies below.
+        empty=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | LC_ALL=C sort |
+            awk 'prev != "" && index($0, prev) != 1 && prev ~ /\/$/ { print prev } { prev = $0 }
+                 END { if (prev ~ /\/$/) print prev }')
+        [ -z "$empty" ] || fail "$deb has empty folders: $empty"
+    done
+    # A dpkg database of its own: what the packages do to a system, without
+    # the system's.
+    root="$out/dpkg-root"
+    rm -rf "$root"
+    mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
+    touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(--force-not-root)
+    dpkg_root() { dpkg --root="$root" "${as_root[@]}" --force-depends "$@" >>"$out/dpkg.log" 2>&1; }
+    : >"$out/dpkg.log"
+    packages=(calvex libtessork1 libtessork-dev tessork)
+    dpkg_root --install "$out"/*.deb || { cat "$out/dpkg.log"; fail "dpkg --install"; }
+    dpkg_root --remove "${packages[@]}" || { cat "$out/dpkg.log"; fail "dpkg --remove by name"; }
+    dpkg_root --purge "${packages[@]}" || { cat "$out/dpkg.log"; fail "dpkg --purge by name"; }
+    left=$(find "$root" -mindepth 1 -not -path "$root/var" -not -path "$root/var/*")
+    [ -z "$left" ] || fail "files left after purging: $left"
+    left=$(dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${Package} ${Status}\n' 2>/dev/null)
+    [ -z "$left" ] || fail "packages left after purging: $left"
     ;;
 depends)
     depends_on "$2"/calvex_*.deb libtessork1 libsdl2-2.0-0 libopengl0 libfreetype6 fonts-wqy-zenhei libgl1

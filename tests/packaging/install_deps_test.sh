@@ -1,7 +1,9 @@
 #!/bin/bash
 # tools/install-deps and tools/play as a user without root on a machine
-# without sudo: with every package present nothing asks for root; with one
-# missing both print the command for root to run and exit non-zero.
+# without sudo: with every package of the lists asked for present nothing
+# asks for root; with one missing both print the command for root to run,
+# which waits for the dpkg lock, and exit non-zero; play asks only for its
+# own list; a call without a list or with an unknown one is refused.
 # Usage: install_deps_test.sh TOOLS_DIR
 set -u
 tools=$(realpath "$1")
@@ -15,18 +17,21 @@ check() {  # check NAME CONDITION-STATUS
 
 # The commands the scripts use, and no sudo.
 mkdir "$work/bin"
-for program in sh dpkg-query grep id dirname cat mkdir tail nproc; do
+for program in sh dpkg-query grep id dirname cat mkdir tail nproc realpath; do
     ln -s "$(command -v "$program")" "$work/bin/$program"
 done
 
-# tree NAME PACKAGE...: a checkout whose package list is the given packages.
+# tree NAME LIST=PACKAGE,... ...: a checkout whose package lists hold the
+# given packages.
 tree() {
     local dir="$work/tree-$1"
     shift
-    mkdir -p "$dir/tools"
+    mkdir -p "$dir/tools/packages"
     cp "$tools/install-deps" "$tools/play" "$tools/stage.sh" "$dir/tools/"
-    printf '# packages\n' >"$dir/tools/debian-packages.txt"
-    printf '%s\n' "$@" >>"$dir/tools/debian-packages.txt"
+    for list in "$@"; do
+        printf '# packages\n' >"$dir/tools/packages/${list%%=*}.txt"
+        tr ',' '\n' <<<"${list#*=}" >>"$dir/tools/packages/${list%%=*}.txt"
+    done
     chmod -R a+rwX "$dir"
     echo "$dir"
 }
@@ -40,23 +45,45 @@ as_user() {
     fi
 }
 
-present=$(tree present coreutils)
-out=$(as_user "$present/tools/install-deps" 2>&1)
+present=$(tree present play=coreutils test=coreutils)
+out=$(as_user "$present/tools/install-deps" play test 2>&1)
 status=$?
 [ "$status" -eq 0 ] && [ -z "$out" ]
 check "every package present: install-deps ends with 0 and says nothing (got $status: $out)" $?
 
-missing=$(tree missing coreutils calvex-no-such-package)
-expected="apt-get update && apt-get install -y calvex-no-such-package"
-out=$(as_user "$missing/tools/install-deps" 2>&1)
+missing=$(tree missing play=coreutils test=coreutils,calvex-no-such-package)
+expected="apt-get install -y -o DPkg::Lock::Timeout=600 calvex-no-such-package"
+out=$(as_user "$missing/tools/install-deps" play test 2>&1)
 status=$?
 [ "$status" -ne 0 ] && grep -qF "$expected" <<<"$out" && grep -q "no sudo" <<<"$out"
 check "a package missing, no sudo: install-deps prints the command for root (got $status: $out)" $?
 
+out=$(as_user "$missing/tools/install-deps" play 2>&1)
+status=$?
+[ "$status" -eq 0 ] && [ -z "$out" ]
+check "a package missing from another list: install-deps play ends with 0 (got $status: $out)" $?
+
+# Without cmake on its PATH, play stops at its second stage once its
+# packages are found.
 out=$(as_user "$missing/tools/play" 2>&1)
+status=$?
+[ "$status" -ne 0 ] && grep -qF "Checking the Debian packages... done" <<<"$out" &&
+    grep -qF "Configuring the build... FAILED" <<<"$out"
+check "play asks only for the packages of building and playing (got $status: $out)" $?
+
+unplayable=$(tree unplayable play=coreutils,calvex-no-such-package)
+out=$(as_user "$unplayable/tools/play" 2>&1)
 status=$?
 [ "$status" -ne 0 ] && grep -qF "Checking the Debian packages... FAILED" <<<"$out" &&
     grep -qF "$expected" <<<"$out"
-check "a package missing, no sudo: play stops at its first stage with the command (got $status: $out)" $?
+check "a package of play missing, no sudo: play stops at its first stage with the command (got $status: $out)" $?
+
+for arguments in "" "no-such-list"; do
+    # shellcheck disable=SC2086
+    out=$(as_user "$present/tools/install-deps" $arguments 2>&1)
+    status=$?
+    [ "$status" -eq 2 ] && [ -n "$out" ]
+    check "install-deps '$arguments' is refused with status 2 and a message (got $status: $out)" $?
+done
 
 [ "$failures" -eq 0 ]

@@ -1,0 +1,25 @@
+# calvex_normalise_modes(DIR): gives DIR and every folder below it mode 755,
+# and every file 755 or 644 by its owner's execute bit, so that what is
+# packed from DIR does not depend on the umask of the build. Symbolic links
+# are left alone.
+function(calvex_normalise_modes dir)
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true "${dir}/*")
+    list(APPEND entries ${dir})
+    set(executable OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set(plain OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    foreach(entry IN LISTS entries)
+        if(IS_SYMLINK ${entry})
+            continue()
+        endif()
+        if(IS_DIRECTORY ${entry})
+            file(CHMOD ${entry} PERMISSIONS ${executable})
+            continue()
+        endif()
+        execute_process(COMMAND test -x ${entry} RESULT_VARIABLE not_executable)
+        if(not_executable)
+            file(CHMOD ${entry} PERMISSIONS ${plain})
+        else()
+            file(CHMOD ${entry} PERMISSIONS ${executable})
+        endif()
+    endforeach()
+endfunction()

@@ -60,6 +60,8 @@ set(CALVEX_LINUX_ONLY_SOURCES
     # The SDL2 port's event pump fed key events; the win32 port's messages
     # are win32_messages_test's.
     sdl2_fullscreen_keys_test.cpp
+    # Xft.dpi, the X11 desktop's scale; Windows scales by the monitor's DPI.
+    x11_dpi_test.cpp
     # The SDL2 port's sample conversion, which the win32 port leaves to
     # PlaySoundW.
     wave_samples_test.cpp

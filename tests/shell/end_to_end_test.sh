@@ -127,12 +127,26 @@ dir=$(fresh_dir sized "$data")
 start_game "$dir" --window 640x480
 window=$(wait_window '^Blokrin$')
 window_size() { xdotool getwindowgeometry "$window" 2>/dev/null | grep -o '[0-9]*x[0-9]*$'; }
-wait_until [ "$(window_size)" = 640x480 ]
+window_is() { [ "$(window_size)" = "$1" ]; }
+wait_until window_is 640x480
 check "--window 640x480 opens a window of 640 x 480 pixels" $?
 "$close_tool" "$window"
 wait_exit
 starts_and_exits "$(fresh_dir fullscreen)" --data "$data" --fullscreen
 check "--fullscreen starts the game" $?
+
+# A desktop that draws its fonts at 192 dpi (the X resource Xft.dpi) gets a
+# window twice the size; the resource goes again for the cases after.
+xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	192"
+dir=$(fresh_dir high-dpi "$data")
+start_game "$dir"
+window=$(wait_window '^Blokrin$')
+wait_until window_is 1600x1200
+opened=$?
+check "at Xft.dpi 192 the window opens at 1600 x 1200 (got $(window_size))" "$opened"
+"$close_tool" "$window"
+wait_exit
+xprop -root -remove RESOURCE_MANAGER
 
 # A missing and a damaged archive: the box, one line naming every path tried
 # and why it failed, and status 1. The program runs from the moved prefix,

@@ -4,11 +4,13 @@
 // desktop fullscreen, which keeps the display's mode.
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "shell/platform/platform.h"
 #include "shell/platform/sdl2/hangup_signal.h"
+#include "shell/platform/sdl2/x11_dpi.h"
 
 namespace {
 
@@ -102,9 +104,12 @@ bool createWindow(std::string_view title, int clientWidth, int clientHeight) {
     const std::string titleText(title);
     // High DPI: where the system scales, the drawable has more pixels than
     // the window has units, and the scene is drawn at the drawable's size.
+    // On X11 the desktop's font resolution scales the window instead.
+    const double scale = sdl2::desktopScale();
     window = SDL_CreateWindow(
-        titleText.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth,
-        clientHeight,
+        titleText.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        static_cast<int>(std::lround(clientWidth * scale)),
+        static_cast<int>(std::lround(clientHeight * scale)),
         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     return window != nullptr;
 }

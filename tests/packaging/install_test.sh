@@ -3,7 +3,8 @@
 #   install_test.sh install BUILD PREFIX         cmake --install into a fresh PREFIX
 #   install_test.sh files PREFIX EXPECTED        what lands is exactly EXPECTED
 #   install_test.sh desktop PREFIX               desktop entry and metainfo validate
-#   install_test.sh manual PREFIX                man renders both pages without a warning
+#   install_test.sh manual PREFIX                man renders both pages without a warning,
+#                                                from sources without control characters
 #   install_test.sh pkg-config PREFIX LIBDIR SOURCE WORK
 #   install_test.sh cmake PREFIX SOURCE WORK     a library user's program builds and runs
 set -u
@@ -38,6 +39,10 @@ manual)
     for page in "$2/share/man/man6/calvex.6.gz" "$2/share/man/man1/tessork.1.gz"; do
         warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -l -Tutf8 "$page" 2>&1 >/dev/null)
         [ -z "$warnings" ] || fail "$page: $warnings"
+        # A control character in the source, such as a form feed where \f
+        # was meant, renders as text without a warning.
+        controls=$(zcat "$page" | grep -naP '[\x00-\x08\x0B-\x1F\x7F]')
+        [ -z "$controls" ] || fail "$page holds control characters: $controls"
         lines=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l -Tutf8 "$page" 2>/dev/null | wc -l)
         [ "$lines" -gt 40 ] || fail "$page renders as $lines lines"
     done

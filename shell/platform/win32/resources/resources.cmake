@@ -6,6 +6,8 @@ set(CALVEX_RESOURCE_DIR ${CMAKE_CURRENT_LIST_DIR})
 # FILEVERSION takes four numbers.
 set(CALVEX_VERSION_COMMAS ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0)
 set(CALVEX_VERSION_QUAD ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
+# The copyright line of LICENSE, and the licence.
+set(CALVEX_COPYRIGHT "Copyright (c) 2026-2027 The Calvex project. MIT License.")
 
 # The icon from CALVEX_ICON_PICTURES, the pictures the Linux build's
 # generator draws, copied into this build by the target game_data.

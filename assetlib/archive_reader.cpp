@@ -1,23 +1,17 @@
 // The archive reading family. ReadXQ verifies an XQ archive against its seal
-// and hands back one entry by name; OpenXQ verifies it once and keeps it, so
-// that ReadXQEntry hands out any entry without reading the file again;
-// FreeXQ releases what either handed out. Both verify in the same single
-// pass (archive_seal_pass.h) and hand out only bytes that it checked. The
-// layout is described in xq_format.cpp.
+// and hands back one entry by name; OpenXQ verifies it once and keeps it
+// (archive_handle.h), so that ReadXQEntry hands out any entry without
+// verifying the whole archive again; FreeXQ releases what either handed out.
+// Both verify in the same single pass (archive_seal_pass.h) and hand out only
+// bytes that it checked. The layout is described in xq_format.cpp.
 #include "tessork.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <new>
 
+#include "archive_handle.h"
 #include "archive_seal_pass.h"
 #include "digest_text.h"
 #include "entry_block.h"
-#include "verified_archive.h"
-
-struct XQArchive {
-    std::unique_ptr<VerifiedArchive> archive;
-};
 
 namespace {
 
@@ -86,30 +80,19 @@ void FreeXQ(Blob* blob) {
 }
 
 XQArchive* OpenXQ(const char* archivePath) {
-    std::unique_ptr<VerifiedArchive> archive = VerifiedArchive::open(archivePath);
-    if (archive == nullptr) {
-        return nullptr;
-    }
-    return new (std::nothrow) XQArchive{std::move(archive)};
+    return openArchiveHandle(archivePath, kInMemoryLimit);
 }
 
 int ReadXQEntry(const XQArchive* archive, const char* entryName, Blob* out) {
     if (archive == nullptr || entryName == nullptr || out == nullptr) {
         return TESSORK_XQ_INVALID;
     }
-    const std::optional<std::size_t> k = archive->archive->findEntry(entryName);
-    if (!k) {
+    const DirectoryEntry* entry = findEntry(archive->directory, entryName);
+    if (entry == nullptr) {
         return TESSORK_XQ_NO_SUCH_ENTRY;
     }
-    const std::span<const std::uint8_t> bytes = archive->archive->entryBytes(*k);
-    std::uint8_t* block = allocateEntryBlock(bytes.size());
-    if (block == nullptr) {
-        return TESSORK_XQ_INVALID;
-    }
-    std::copy(bytes.begin(), bytes.end(), block);
-    out->data = block;
-    out->size = static_cast<std::uint32_t>(bytes.size());
-    return TESSORK_XQ_FOUND;
+    return archive->handOut(static_cast<std::size_t>(entry - archive->directory.entries.data()),
+                            *out);
 }
 
 void CloseXQ(XQArchive* archive) {

@@ -32,6 +32,9 @@ class EntryDataReader {
         return true;
     }
 
+    // The digest of every byte delivered so far.
+    const Md5& digestSoFar() const { return md5_; }
+
     // True when no byte follows those delivered: the file has not grown.
     bool atEnd() {
         std::array<std::uint8_t, 1> probe;
@@ -118,6 +121,33 @@ class StreamedEntries {
     EntryReceiver& receiver_;
 };
 
+// Entries read through the scratch block and only digested; the checkpoints
+// learn the digest at both ends of each.
+class CheckpointedEntries {
+  public:
+    explicit CheckpointedEntries(EntryCheckpoints& checkpoints) : checkpoints_(checkpoints) {}
+
+    bool prepare(const ArchiveDirectory& directory) {
+        checkpoints_.directoryRead(directory);
+        return true;
+    }
+
+    bool read(EntryDataReader& reader, std::size_t k, std::uint64_t size,
+              std::span<std::uint8_t> scratch) {
+        const Md5 atStart = reader.digestSoFar();
+        const bool read = readInPieces(
+            size, scratch.size(),
+            [&](std::uint64_t, std::size_t length) { return reader.next(scratch.first(length)); });
+        if (read) {
+            checkpoints_.entryDigested(k, atStart, reader.digestSoFar());
+        }
+        return read;
+    }
+
+  private:
+    EntryCheckpoints& checkpoints_;
+};
+
 bool sealMatches(const Md5Digest& digest, std::span<const std::uint8_t> header) {
     const xq::Seal expected = xq::sealDigestText(formatDigestText(digest).data());
     return std::equal(expected.begin(), expected.end(), header.begin() + xq::kMagic.size());
@@ -154,8 +184,7 @@ bool readEntries(EntryDataReader& reader, const ArchiveDirectory& directory, Ent
 }
 
 template <class Entries>
-SealCheck passOverArchive(const char* path, Entries entries) {
-    ReadOnlyFile file(path);
+SealCheck passOverArchive(ReadOnlyFile& file, Entries entries) {
     const std::optional<std::uint64_t> length =
         file.isOpen() ? file.regularFileSize() : std::nullopt;
     HeadBuffer buffer;
@@ -183,9 +212,19 @@ SealCheck passOverArchive(const char* path, Entries entries) {
 }  // namespace
 
 SealCheck readSealedArchive(const char* path, EntryPlacement& placement) {
-    return passOverArchive(path, PlacedEntries(placement));
+    ReadOnlyFile file(path);
+    return readSealedArchive(file, placement);
+}
+
+SealCheck readSealedArchive(ReadOnlyFile& file, EntryPlacement& placement) {
+    return passOverArchive(file, PlacedEntries(placement));
 }
 
 SealCheck streamSealedArchive(const char* path, EntryReceiver& receiver) {
-    return passOverArchive(path, StreamedEntries(receiver));
+    ReadOnlyFile file(path);
+    return passOverArchive(file, StreamedEntries(receiver));
+}
+
+SealCheck checkpointSealedArchive(ReadOnlyFile& file, EntryCheckpoints& checkpoints) {
+    return passOverArchive(file, CheckpointedEntries(checkpoints));
 }

@@ -6,9 +6,11 @@
 // compared with the seal. So whatever the pass hands out is what the seal was
 // checked over, even when the file is rewritten while it is read.
 //
-// Two kinds of reader: an EntryPlacement keeps whole entries in memory of its
-// own; an EntryReceiver takes the restored pieces of the entries it wants as
-// they go by, so that its memory stays the same whatever the archive's size.
+// Three kinds of reader: an EntryPlacement keeps whole entries in memory of
+// its own; an EntryReceiver takes the restored pieces of the entries it wants
+// as they go by, so that its memory stays the same whatever the archive's
+// size; EntryCheckpoints keep no bytes at all, only the state of the digest
+// at both ends of every entry, to check the entry when they read it again.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +20,7 @@
 
 #include "archive_directory.h"
 #include "md5.h"
+#include "read_only_file.h"
 
 // Where a pass puts the entries it reads.
 class EntryPlacement {
@@ -52,6 +55,20 @@ class EntryReceiver {
     ~EntryReceiver() = default;
 };
 
+// Takes the digest of the pass as it stands at both ends of every entry.
+class EntryCheckpoints {
+  public:
+    // The directory, known to fit the file, before any entry data is read.
+    virtual void directoryRead(const ArchiveDirectory& directory) = 0;
+
+    // Entry k has been digested: atStart is the digest of the archive after
+    // its header up to the entry's first byte, atEnd up to past its last.
+    virtual void entryDigested(std::size_t k, const Md5& atStart, const Md5& atEnd) = 0;
+
+  protected:
+    ~EntryCheckpoints() = default;
+};
+
 struct SealCheck {
     // The digest of everything after the header, when the pass got that far.
     std::optional<Md5Digest> digest;
@@ -66,5 +83,12 @@ struct SealCheck {
 // anything is digested.
 SealCheck readSealedArchive(const char* path, EntryPlacement& placement);
 
+// The same pass over a file just opened, which stays open afterwards.
+SealCheck readSealedArchive(ReadOnlyFile& file, EntryPlacement& placement);
+
 // The same pass, with every entry read through one block of the pass's own.
 SealCheck streamSealedArchive(const char* path, EntryReceiver& receiver);
+
+// The same pass over a file just opened, with every entry read through one
+// block of the pass's own and only digested.
+SealCheck checkpointSealedArchive(ReadOnlyFile& file, EntryCheckpoints& checkpoints);

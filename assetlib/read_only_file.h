@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 
 // Block length for streaming file contents: large enough that system calls
 // cost nothing next to the digest, small enough for any thread's stack.
@@ -31,12 +32,21 @@ class ReadOnlyFile {
     ~ReadOnlyFile();
     ReadOnlyFile(const ReadOnlyFile&) = delete;
     ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    // Takes over other's file; other is left closed.
+    ReadOnlyFile(ReadOnlyFile&& other) noexcept
+        : descriptor_(std::exchange(other.descriptor_, -1)), openedStamp_(other.openedStamp_) {}
+    ReadOnlyFile& operator=(ReadOnlyFile&&) = delete;
 
     bool isOpen() const { return descriptor_ >= 0; }
 
     // Reads until buffer is full or the file ends. Returns the number of bytes
     // read (fewer than requested only at the end), or nothing on a read error.
     std::optional<std::size_t> read(std::span<std::uint8_t> buffer);
+
+    // As read, from offset on, without moving the position read goes on
+    // from. Several threads may read at once; read itself may not run
+    // meanwhile.
+    std::optional<std::size_t> readAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const;
 
     // Reads and drops up to byteCount bytes. Returns how many were dropped
     // (fewer only at the end of the file), or nothing on a read error.

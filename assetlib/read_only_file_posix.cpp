@@ -22,6 +22,28 @@ std::optional<FileStamp> regularFileStamp(int descriptor) {
                      nanoseconds(status.st_ctim)};
 }
 
+// Fills buffer by calls of readSome(destination, length, filled), each a
+// read(2) or pread(2) of the rest after the filled bytes, until it is full
+// or the file ends; nothing on a read error.
+template <class ReadSome>
+std::optional<std::size_t> fill(std::span<std::uint8_t> buffer, ReadSome readSome) {
+    std::size_t filled = 0;
+    while (filled < buffer.size()) {
+        const ssize_t got = readSome(buffer.data() + filled, buffer.size() - filled, filled);
+        if (got == 0) {
+            break;
+        }
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    return filled;
+}
+
 bool clearNonBlocking(int descriptor) {
     const int flags = ::fcntl(descriptor, F_GETFL);
     return flags >= 0 && ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0;
@@ -56,21 +78,16 @@ ReadOnlyFile::~ReadOnlyFile() {
 }
 
 std::optional<std::size_t> ReadOnlyFile::read(std::span<std::uint8_t> buffer) {
-    std::size_t filled = 0;
-    while (filled < buffer.size()) {
-        const ssize_t got = ::read(descriptor_, buffer.data() + filled, buffer.size() - filled);
-        if (got == 0) {
-            break;
-        }
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return std::nullopt;
-        }
-        filled += static_cast<std::size_t>(got);
-    }
-    return filled;
+    return fill(buffer, [this](std::uint8_t* destination, std::size_t length, std::size_t) {
+        return ::read(descriptor_, destination, length);
+    });
+}
+
+std::optional<std::size_t> ReadOnlyFile::readAt(std::uint64_t offset,
+                                                std::span<std::uint8_t> buffer) const {
+    return fill(buffer, [&](std::uint8_t* destination, std::size_t length, std::size_t filled) {
+        return ::pread(descriptor_, destination, length, static_cast<off_t>(offset + filled));
+    });
 }
 
 bool ReadOnlyFile::seekTo(std::uint64_t offset) {

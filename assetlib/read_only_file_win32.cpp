@@ -24,11 +24,33 @@ std::optional<FileStamp> diskFileStamp(HANDLE handle) {
         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return std::nullopt;
     }
-    const auto written = static_cast<std::int64_t>(
-        std::uint64_t{information.ftLastWriteTime.dwHighDateTime} << 32 |
-        information.ftLastWriteTime.dwLowDateTime);
+    const auto written =
+        static_cast<std::int64_t>(std::uint64_t{information.ftLastWriteTime.dwHighDateTime} << 32 |
+                                  information.ftLastWriteTime.dwLowDateTime);
     return FileStamp{std::uint64_t{information.nFileSizeHigh} << 32 | information.nFileSizeLow,
                      written, written};
+}
+
+// Fills buffer by calls of readSome(destination, length, filled), each a
+// read of at most INT_MAX bytes after the filled ones, which answers the
+// bytes it read, 0 at the end of the file or -1 on an error, until the
+// buffer is full or the file ends; nothing on a read error.
+template <class ReadSome>
+std::optional<std::size_t> fill(std::span<std::uint8_t> buffer, ReadSome readSome) {
+    std::size_t filled = 0;
+    while (filled < buffer.size()) {
+        const auto wanted =
+            static_cast<unsigned>(std::min<std::size_t>(buffer.size() - filled, INT_MAX));
+        const int got = readSome(buffer.data() + filled, wanted, filled);
+        if (got == 0) {
+            break;
+        }
+        if (got < 0) {
+            return std::nullopt;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    return filled;
 }
 
 }  // namespace
@@ -65,20 +87,29 @@ ReadOnlyFile::~ReadOnlyFile() {
 }
 
 std::optional<std::size_t> ReadOnlyFile::read(std::span<std::uint8_t> buffer) {
-    std::size_t filled = 0;
-    while (filled < buffer.size()) {
-        const auto wanted =
-            static_cast<unsigned>(std::min<std::size_t>(buffer.size() - filled, INT_MAX));
-        const int got = ::_read(descriptor_, buffer.data() + filled, wanted);
-        if (got == 0) {
-            break;
+    return fill(buffer, [this](std::uint8_t* destination, unsigned length, std::size_t) {
+        return ::_read(descriptor_, destination, length);
+    });
+}
+
+// ReadFile at an offset given in an OVERLAPPED record: on a handle opened
+// for synchronous reads it reads from there and returns once done, and reads
+// of several threads on one handle do not disturb one another. The end of
+// the file is a read of no bytes, or ERROR_HANDLE_EOF.
+std::optional<std::size_t> ReadOnlyFile::readAt(std::uint64_t offset,
+                                                std::span<std::uint8_t> buffer) const {
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor_));
+    return fill(buffer, [&](std::uint8_t* destination, unsigned length, std::size_t filled) {
+        const std::uint64_t at = offset + filled;
+        OVERLAPPED position{};
+        position.Offset = static_cast<DWORD>(at);
+        position.OffsetHigh = static_cast<DWORD>(at >> 32);
+        DWORD got = 0;
+        if (!::ReadFile(handle, destination, length, &got, &position)) {
+            return ::GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
         }
-        if (got < 0) {
-            return std::nullopt;
-        }
-        filled += static_cast<std::size_t>(got);
-    }
-    return filled;
+        return static_cast<int>(got);
+    });
 }
 
 bool ReadOnlyFile::seekTo(std::uint64_t offset) {

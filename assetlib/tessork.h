@@ -112,9 +112,11 @@ TESSORK_API const char* MDFileH(const char* path, uint32_t headerLength);
 /* ---- Reading archives ----------------------------------------------------- */
 
 enum {
-    TESSORK_XQ_FOUND = 1,         /* the entry was found; out is filled */
-    TESSORK_XQ_INVALID = 0,       /* not a valid archive (see ReadXQ) */
-    TESSORK_XQ_NO_SUCH_ENTRY = -1 /* a valid archive without that entry */
+    TESSORK_XQ_FOUND = 1,          /* the entry was found; out is filled */
+    TESSORK_XQ_INVALID = 0,        /* not a valid archive (see ReadXQ) */
+    TESSORK_XQ_NO_SUCH_ENTRY = -1, /* a valid archive without that entry */
+    TESSORK_XQ_CHANGED = -2        /* ReadXQEntry: the archive's file has
+                                      changed since OpenXQ verified it */
 };
 
 /* ReadXQ: verifies the XQ archive at archivePath against the digest sealed in
@@ -150,23 +152,36 @@ TESSORK_API void FreeXQ(Blob* blob);
 typedef struct XQArchive XQArchive;
 
 /* OpenXQ: reads and verifies the XQ archive at archivePath in one pass, as
- * ReadXQ does, and keeps every entry in memory (about the length of the
- * file), so that the file is never read again. Returns NULL when ReadXQ would
- * answer TESSORK_XQ_INVALID for it, or when the memory cannot be allocated.
- * Does not touch the digest text of MDFile. Close the handle with CloseXQ. */
+ * ReadXQ does, and keeps it, to read many entries from it. An archive of up
+ * to 64 MiB is kept in memory, every entry (about the length of the file),
+ * and its file is never read again. A longer one is kept in a few tens of KiB:
+ * the pass goes through a block of its own, notes a digest of every entry
+ * and keeps the file open (on Windows shared for reading, writing and
+ * deletion, so others may still read it); ReadXQEntry reads the entry from
+ * the file again. No memory for entries is taken before the seal matched.
+ * Returns NULL when ReadXQ would answer TESSORK_XQ_INVALID for it, or when
+ * the memory cannot be allocated. Does not touch the digest text of MDFile.
+ * Close the handle with CloseXQ. */
 TESSORK_API XQArchive* OpenXQ(const char* archivePath);
 
 /* ReadXQEntry: hands out the first entry of archive whose name equals
- * entryName byte for byte, as ReadXQ does, from what OpenXQ verified.
+ * entryName byte for byte, as ReadXQ does, from what OpenXQ verified: the
+ * bytes handed out are always those the seal was checked over.
  * Returns TESSORK_XQ_FOUND with out filled as ReadXQ fills it (release it
  * with FreeXQ; it outlives the handle), TESSORK_XQ_NO_SUCH_ENTRY, or
- * TESSORK_XQ_INVALID when an argument is null or the memory for the entry
- * cannot be allocated; on any result but TESSORK_XQ_FOUND, out is untouched.
+ * TESSORK_XQ_INVALID when an argument is null, the memory for the entry
+ * cannot be allocated, or the file of an archive longer than 64 MiB can no
+ * longer be read. Such an archive's entry is read from its file and digested
+ * afresh: TESSORK_XQ_CHANGED when the file no longer holds it as OpenXQ read
+ * it (rewritten or cut short since; a new handle of the file verifies it
+ * anew). An archive kept in memory hands out what it kept, however its file
+ * has changed. On any result but TESSORK_XQ_FOUND, out is untouched.
  * One handle may be read from several threads at once. */
 TESSORK_API int ReadXQEntry(const XQArchive* archive, const char* entryName, Blob* out);
 
-/* CloseXQ: releases archive and everything it kept; NULL is allowed. Call it
- * once per handle, when no ReadXQEntry on it runs any more. */
+/* CloseXQ: releases archive and everything it kept, and closes its file if
+ * it kept one open; NULL is allowed. Call it once per handle, when no
+ * ReadXQEntry on it runs any more. */
 TESSORK_API void CloseXQ(XQArchive* archive);
 
 /* ---- Pictures ------------------------------------------------------------- */

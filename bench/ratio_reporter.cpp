@@ -14,14 +14,18 @@ struct Comparison {
 
 constexpr Comparison kComparisons[] = {
     {"MDFile / OpenSSL MD5 throughput (256 MiB)", "BM_MDFile", "BM_OpenSslMd5", true, 0.95},
-    {"ReadXQ small entry / one MD5 pass, time (64 MiB)", "BM_ReadXQSmallEntry",
+    {"ReadXQ small entry / one MD5 pass, time (60 MiB)", "BM_ReadXQSmallEntry",
      "BM_MDFileOfTheArchive", false, 1.15},
-    {"ReadXQ large entry / one MD5 pass, time (64 MiB)", "BM_ReadXQLargeEntry",
+    {"ReadXQ large entry / one MD5 pass, time (60 MiB)", "BM_ReadXQLargeEntry",
      "BM_MDFileOfTheArchive", false, 1.15},
     // The handle keeps a copy of every entry and hands out another: two
     // copies of the archive's data more than one MD5 pass.
-    {"OpenXQ, every entry / one MD5 pass, time (64 MiB)", "BM_OpenXQEveryEntry",
+    {"OpenXQ, every entry / one MD5 pass, time (60 MiB)", "BM_OpenXQEveryEntry",
      "BM_MDFileOfTheArchive", false, 1.30},
+    // Too large to keep: the open digests the file, each read digests its
+    // entry again as it reads it back.
+    {"OpenXQ, every entry / one MD5 pass, time (1 GiB)", "BM_OpenXQLargeEveryEntry",
+     "BM_MDFileOfTheLargeArchive", false, 2.30},
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A console reporter that, after the usual table, sets the benchmarks that
 // compete against one another side by side: MDFile against OpenSSL's MD5, and
-// ReadXQ of a small and of a large entry, and OpenXQ with every entry, against
-// one MD5 pass over their archive.
+// ReadXQ of a small and of a large entry, and OpenXQ with every entry of an
+// archive kept in memory and of one read from its file, against one MD5 pass
+// over their archive.
 #pragma once
 
 #include <benchmark/benchmark.h>

@@ -25,8 +25,6 @@ set(CALVEX_LINUX_ONLY_PROGRAMS
 
 # Sources of shared programs that are left out on Windows.
 set(CALVEX_LINUX_ONLY_SOURCES
-    # The text conversion of the SDL2 port's message box.
-    utf16_from_utf8_test.cpp
     # Hides the Linux display to see the box give up; end_to_end_wine shows
     # and closes the Windows box.
     about_test.cpp

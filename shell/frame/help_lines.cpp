@@ -1,22 +1,50 @@
 #include "shell/frame/help_lines.h"
 
-const std::array<HelpLine, 18> kHelpLines = {{
-    {u"Blokrin", -0.8f, 3.0f},
-    {u"操作说明:", -1.2f, 2.6f},
-    {u"ESC 键--菜单", -0.8f, 2.4f},
-    {u"回车键--确定", -0.8f, 2.2f},
-    {u"上方向键--改变形状", -0.8f, 2.0f},
-    {u"左方向键--向左移动", -0.8f, 1.8f},
-    {u"右方向键--向右移动", -0.8f, 1.6f},
-    {u"下方向键--向下移动", -0.8f, 1.4f},
-    {u"空格键--直接到底", -0.8f, 1.2f},
-    {u"[M]键--声效开关切换", -0.8f, 1.0f},
-    {u"(声音关闭后左上角会显示)", -0.8f, 0.8f},
-    {u"设定介绍:", -1.2f, 0.4f},
-    {u"一共7个等级,随等级增加下落速度也增加,消行满一定数会增加等级.", -2.5f, 0.2f},
-    {u"2级-10行 3级-30行 4级-60行 5级-100行 6级-150行 7级-210行", -2.5f, 0.0f},
-    {u"\"经典模式\"---传统模式的方式进行游戏", -1.5f, -0.2f},
-    {u"\"挑战模式\"---追加 隐藏/显示 切换", -1.5f, -0.4f},
-    {u"作者:Calvex项目组 发布:2026/12/22", -1.4f, -3.0f},
-    {u"联系:请在项目的问题列表中反馈", -1.2f, -3.4f},
+#include "shell/texts/interface_texts.h"
+#include "shell/texts/utf16_from_utf8.h"
+
+namespace {
+
+struct Placement {
+    Text text;
+    float x;
+    float y;
+};
+
+constexpr std::array<Placement, kHelpLineCount> kPlacements = {{
+    {Text::HelpTitle, -0.8f, 3.0f},
+    {Text::HelpControls, -1.2f, 2.6f},
+    {Text::HelpEscape, -0.8f, 2.4f},
+    {Text::HelpEnter, -0.8f, 2.2f},
+    {Text::HelpUp, -0.8f, 2.0f},
+    {Text::HelpLeft, -0.8f, 1.8f},
+    {Text::HelpRight, -0.8f, 1.6f},
+    {Text::HelpDown, -0.8f, 1.4f},
+    {Text::HelpSpace, -0.8f, 1.2f},
+    {Text::HelpSound, -0.8f, 1.0f},
+    {Text::HelpSoundNotice, -0.8f, 0.8f},
+    {Text::HelpAbout, -1.2f, 0.4f},
+    {Text::HelpLevels, -2.5f, 0.2f},
+    {Text::HelpLevelRows, -2.5f, 0.0f},
+    {Text::HelpClassic, -1.5f, -0.2f},
+    {Text::HelpChallenge, -1.5f, -0.4f},
+    {Text::HelpAuthor, -1.4f, -3.0f},
+    {Text::HelpContact, -1.2f, -3.4f},
 }};
+
+}  // namespace
+
+HelpLines helpLinesIn(Language language) {
+    HelpLines lines;
+    for (std::size_t i = 0; i < kHelpLineCount; ++i) {
+        const Placement& place = kPlacements[i];
+        lines[i] = {utf16FromUtf8(textIn(language, place.text)), place.x, place.y};
+    }
+    return lines;
+}
+
+const HelpLines& helpLines() {
+    static const HelpLines chinese = helpLinesIn(Language::Chinese);
+    static const HelpLines english = helpLinesIn(Language::English);
+    return interfaceLanguage() == Language::English ? english : chinese;
+}

@@ -1,22 +1,9 @@
 #include "shell/frame/play_overlay.h"
 
 #include "shell/frame/frame_description.h"
+#include "shell/texts/interface_texts.h"
 
 namespace {
-
-constexpr char16_t kPausedBefore[] = u"游戏暂停[";
-constexpr char16_t kPausedAfter[] = u"]键继续";
-constexpr char16_t kClassicMode[] = u"经典模式";
-constexpr char16_t kChallengeMode[] = u"挑战模式";
-constexpr char16_t kRows[] = u"行数 ";
-constexpr char16_t kLevel[] = u"  等级 ";
-constexpr char16_t kPieces[] = u"方块 ";
-constexpr char16_t kTime[] = u"  时间 ";
-constexpr char16_t kBest[] = u"最佳 ";
-constexpr char16_t kNoBest[] = u"-";
-constexpr char16_t kBestUnit[] = u" 行";
-constexpr char16_t kGameOver[] = u"游戏结束";
-constexpr char16_t kNewRecord[] = u" 新纪录!";
 
 std::u16string decimal(std::uint64_t value) {
     std::u16string digits;
@@ -34,22 +21,24 @@ std::u16string minutesAndSeconds(std::uint32_t seconds) {
 }
 
 std::u16string bestLine(const std::optional<std::uint32_t>& best) {
-    return std::u16string(kBest) + (best ? decimal(*best) + kBestUnit : kNoBest);
+    return drawnText(Text::PanelBest) +
+           (best ? decimal(*best) + drawnText(Text::PanelBestUnit) : drawnText(Text::PanelNoBest));
 }
 
 std::vector<std::u16string> panelLines(const GameState& state, const PlaySession& session,
                                        const PlayerFacts& facts) {
     const bool challenge = state.challengeMode;
     std::vector<std::u16string> lines{
-        challenge ? kChallengeMode : kClassicMode,
-        kRows + decimal(state.linesCleared) + kLevel +
+        drawnText(challenge ? Text::PanelChallenge : Text::PanelClassic),
+        drawnText(Text::PanelRows) + decimal(state.linesCleared) + drawnText(Text::PanelLevel) +
             decimal(static_cast<std::uint32_t>(state.level)),
-        kPieces + decimal(session.piecesPlaced) + kTime + minutesAndSeconds(playSecondsOf(session)),
+        drawnText(Text::PanelPieces) + decimal(session.piecesPlaced) + drawnText(Text::PanelTime) +
+            minutesAndSeconds(playSecondsOf(session)),
         bestLine(challenge ? facts.bestChallengeRows : facts.bestClassicRows),
     };
     if (session.gameEnded) {
-        lines.push_back(std::u16string(kGameOver) +
-                        (session.lastResultEnteredRecords ? kNewRecord : u""));
+        lines.push_back(drawnText(Text::PanelGameOver) +
+                        (session.lastResultEnteredRecords ? drawnText(Text::PanelNewRecord) : u""));
     }
     return lines;
 }
@@ -72,7 +61,8 @@ PlayOverlay describeOverlay(const GameState& state, const PlaySession& session,
                             const PlayerFacts& facts) {
     PlayOverlay overlay;
     if (pauseHolds(state, session)) {
-        overlay.pauseNotice = kPausedBefore + facts.pauseKeyName + kPausedAfter;
+        overlay.pauseNotice =
+            drawnText(Text::PausedBefore) + facts.pauseKeyName + drawnText(Text::PausedAfter);
     }
     if (session.panelVisible && panelHasRoom(state, session)) {
         overlay.panelLines = panelLines(state, session, facts);
@@ -82,9 +72,11 @@ PlayOverlay describeOverlay(const GameState& state, const PlaySession& session,
 
 std::u16string overlayCharacters() {
     std::u16string characters = u"0123456789:-!  ";
-    for (const char16_t* text : {kPausedBefore, kPausedAfter, kClassicMode, kChallengeMode, kRows,
-                                 kLevel, kPieces, kTime, kBest, kBestUnit, kGameOver, kNewRecord}) {
-        characters += text;
+    for (const Text key :
+         {Text::PausedBefore, Text::PausedAfter, Text::PanelClassic, Text::PanelChallenge,
+          Text::PanelRows, Text::PanelLevel, Text::PanelPieces, Text::PanelTime, Text::PanelBest,
+          Text::PanelNoBest, Text::PanelBestUnit, Text::PanelGameOver, Text::PanelNewRecord}) {
+        characters += drawnText(key);
     }
     for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
         characters += letter;

@@ -11,14 +11,13 @@
 #include "shell/frame/frame_description.h"
 #include "shell/frame/help_lines.h"
 #include "shell/frame/text_overlay.h"
+#include "shell/texts/interface_texts.h"
+#include "shell/texts/language.h"
 
 namespace {
 
 using assets::Art;
 using assets::listOf;
-
-constexpr GLuint kLeftLabelList = listOf(Art::leftLabel);
-constexpr GLuint kRightLabelList = listOf(Art::rightLabel);
 
 // The lists of `Count` pictures of one art, from the first variant on.
 template <std::size_t Count>
@@ -42,13 +41,33 @@ struct MenuItemLists {
     GLuint right;
 };
 
-// The four items top to bottom: Classic, Challenge, Help, Exit.
-constexpr std::array<MenuItemLists, 4> kMenuItemLists = {{
-    {listOf(Art::classicItemLeft), listOf(Art::modeItemRight)},
-    {listOf(Art::challengeItemLeft), listOf(Art::modeItemRight)},
-    {listOf(Art::helpItemLeft), listOf(Art::helpItemRight)},
-    {listOf(Art::exitItemLeft), listOf(Art::exitItemRight)},
-}};
+// The lists of the pictures lettered in one language: the two cubes of the
+// level label and the four menu items top to bottom, Classic, Challenge,
+// Help, Exit.
+struct LetteredLists {
+    GLuint leftLabel;
+    GLuint rightLabel;
+    std::array<MenuItemLists, 4> menuItems;
+};
+
+constexpr LetteredLists letteredListsIn(Language language) {
+    const auto item = [language](Art left, Art right) {
+        return MenuItemLists{listOf(left, 0, language), listOf(right, 0, language)};
+    };
+    return {listOf(Art::leftLabel, 0, language),
+            listOf(Art::rightLabel, 0, language),
+            {{item(Art::classicItemLeft, Art::modeItemRight),
+              item(Art::challengeItemLeft, Art::modeItemRight),
+              item(Art::helpItemLeft, Art::helpItemRight),
+              item(Art::exitItemLeft, Art::exitItemRight)}}};
+}
+
+constexpr LetteredLists kChineseLists = letteredListsIn(Language::Chinese);
+constexpr LetteredLists kEnglishLists = letteredListsIn(Language::English);
+
+const LetteredLists& letteredLists() {
+    return interfaceLanguage() == Language::English ? kEnglishLists : kChineseLists;
+}
 
 // A cell's TileId is the number of the list that draws it.
 constexpr GLuint listOfTile(TileId tile) {
@@ -83,8 +102,9 @@ void drawFrameCells(const PieceCells& cells) {
 }
 
 void drawSoundOffNotice() {
-    static constexpr char16_t kNotice[] = u"声音关闭[M]键切换";
-    drawText(kNotice, 10, -5.5f, 3.6f, 1.0f, 1.0f, 1.0f);
+    const std::u16string notice = drawnText(Text::SoundOffNotice);
+    drawText(notice.data(), static_cast<std::int32_t>(notice.size()), -5.5f, 3.6f, 1.0f, 1.0f,
+             1.0f);
 }
 
 // One line under the sound-off notice, in the top left corner.
@@ -121,17 +141,18 @@ void drawMenuItem(bool shown, const MenuItemLists& lists) {
 // Leaves the position (12, 0, -5) from where it started.
 void drawMenu(const FrameDescription& frame) {
     glTranslatef(-10.0f, 5.0f, -25.0f);
-    for (std::size_t item = 0; item < kMenuItemLists.size(); ++item) {
+    const std::array<MenuItemLists, 4>& items = letteredLists().menuItems;
+    for (std::size_t item = 0; item < items.size(); ++item) {
         if (item > 0) {
             glTranslatef(-2.0f, -3.0f, 0.0f);
         }
-        drawMenuItem(frame.menuItemsShown[item], kMenuItemLists[item]);
+        drawMenuItem(frame.menuItemsShown[item], items[item]);
     }
     glTranslatef(20.0f, 4.0f, 20.0f);
 }
 
 void drawHelpScreen(const GameState& state) {
-    for (const HelpLine& line : kHelpLines) {
+    for (const HelpLine& line : helpLines()) {
         drawText(line.text.data(), static_cast<std::int32_t>(line.text.size()), line.x, line.y,
                  state.helpColour[0], state.helpColour[1], state.helpColour[2]);
     }
@@ -188,9 +209,9 @@ void drawChallengeGrid() {
 
 void drawLabelsAndLamps(const GameState& state) {
     glTranslatef(-8.0f, -10.0f, 0.0f);
-    glCallList(kLeftLabelList);
+    glCallList(letteredLists().leftLabel);
     glTranslatef(4.0f, 0.0f, 0.0f);
-    glCallList(kRightLabelList);
+    glCallList(letteredLists().rightLabel);
     glTranslatef(-2.0f, -4.0f, 0.0f);
     for (std::size_t lamp = 0; lamp < kLampLists.size(); ++lamp) {
         if (state.levelLamps[lamp]) {

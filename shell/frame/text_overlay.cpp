@@ -19,7 +19,7 @@ constexpr int kNormalWeight = 400;
 const std::u16string& drawnCharacters() {
     static const std::u16string characters = [] {
         std::u16string text = overlayCharacters();
-        for (const HelpLine& line : kHelpLines) {
+        for (const HelpLine& line : helpLines()) {
             text += line.text;
         }
         return text;

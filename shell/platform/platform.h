@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@ namespace platform {
 // The folder that holds the running program, as a path the file functions
 // take; empty when it cannot be found.
 std::string programFolder();
+
+// The language of the user's interface as the system names it, a Windows
+// language identifier (its low ten bits are the primary language); none
+// where the locale's variables name it instead, as on Linux.
+std::optional<std::uint16_t> userInterfaceLanguageId();
 
 // Lets what the program prints reach the console it was started from where
 // the system does not connect it by itself (a window program on Windows).

@@ -6,9 +6,23 @@
 #include "shell/program/calvex_run.h"
 #include "shell/program/command_line.h"
 #include "shell/program/exit_status.h"
+#include "shell/program/language_choice.h"
 #include "shell/program/player_settings.h"
 #include "shell/program/record_keeper.h"
 #include "shell/program/records_listing.h"
+
+namespace {
+
+// The player's settings with the language chosen from them, the command
+// line and the system, as a run would choose it.
+Settings settingsInForce(const CalvexOptions& options) {
+    Settings settings = loadPlayerSettings();
+    settings.language =
+        codeOf(chooseLanguage(options.language, settings.language, systemLanguage()));
+    return settings;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     platform::connectConsole();
@@ -24,7 +38,7 @@ int main(int argc, char** argv) {
             std::fputs(listRecords(readPlayerRecords()).c_str(), stdout);
             return kExitQuit;
         case CommandLine::Action::PrintSettings:
-            std::fputs(formatSettings(loadPlayerSettings()).c_str(), stdout);
+            std::fputs(formatSettings(settingsInForce(commandLine.options)).c_str(), stdout);
             return kExitQuit;
         case CommandLine::Action::Refuse:
             std::fprintf(stderr, "calvex: %s\n%s", commandLine.error.c_str(), usageText().c_str());

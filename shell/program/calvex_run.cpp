@@ -16,6 +16,7 @@
 #include "shell/program/exit_status.h"
 #include "shell/program/game_effects.h"
 #include "shell/program/game_window.h"
+#include "shell/program/language_choice.h"
 #include "shell/program/main_loop.h"
 #include "shell/program/player_facts.h"
 #include "shell/program/player_settings.h"
@@ -53,6 +54,7 @@ int runCalvex(const CalvexOptions& options) {
         return kExitStartFailed;
     }
     const Settings settings = loadPlayerSettings();
+    setInterfaceLanguage(chooseLanguage(options.language, settings.language, systemLanguage()));
     useKeyBindings(settings);
     setPauseKeyName(pauseKeyNameOf(settings));
     loadPlayerRecords();

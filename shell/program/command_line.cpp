@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "shell/program/language_choice.h"
+
 namespace {
 
 // Where the player's files are, as --help names them.
@@ -70,6 +72,11 @@ constexpr OptionSpec kOptions[] = {
      [](CommandLine& line, std::string_view) {
          line.action = CommandLine::Action::ShowHelp;
          return true;
+     }},
+    {"--lang", "zh or en",
+     [](CommandLine& line, std::string_view code) {
+         line.options.language = languageOfCode(code);
+         return line.options.language.has_value();
      }},
     {"--print-settings", "",
      [](CommandLine& line, std::string_view) {
@@ -156,6 +163,8 @@ std::string usageText() {
         "  --data PATH            read pictures and sounds from the archive PATH\n"
         "  --fullscreen           start in fullscreen\n"
         "  --window WIDTHxHEIGHT  start with a window of that size (default 800x600)\n"
+        "  --lang zh|en           speak Chinese or English (default: the settings,\n"
+        "                         else the system's language)\n"
         "  --records              print the best games of each mode and exit\n"
         "  --print-settings       print the settings in force, in the settings\n"
         "                         file's form, and exit\n"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/program/game_window.h"
+#include "shell/texts/language.h"
 
 // What the options set for a run of the game.
 struct CalvexOptions {
@@ -13,6 +14,8 @@ struct CalvexOptions {
     std::optional<std::string> dataPath;
     // The window's size from --window and fullscreen from --fullscreen.
     WindowOptions window;
+    // The interface's language from --lang, over the settings and the system.
+    std::optional<Language> language;
 };
 
 struct CommandLine {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "shell/program/message_box_texts.h"
+#include "shell/texts/interface_texts.h"
 
 std::vector<std::string> dataArchiveCandidates(const std::string& programFolder) {
     std::vector<std::string> candidates{kDataArchiveName};
@@ -60,21 +60,21 @@ std::optional<std::string> describeSkippedArchives(const DataSearch& search) {
 }
 
 std::string describeDataProblemForBox(const DataSearch& search) {
-    using namespace messages;
+    const auto words = [](Text key) { return std::string(text(key)); };
     if (search.found) {
-        return std::string(kDataDamagedBefore) + *search.found + std::string(kDataContentsAfter) +
-               std::string(kDataRemedy);
+        return words(Text::DataDamagedBefore) + *search.found + words(Text::DataContentsAfter) +
+               words(Text::DataRemedy);
     }
-    std::string fault = std::string(kDataMissing) + kDataArchiveName;
+    std::string fault = words(Text::DataMissing) + kDataArchiveName;
     if (search.attempts.size() == 1) {
-        fault = std::string(kDataMissing) + search.attempts.front().path;
+        fault = words(Text::DataMissing) + search.attempts.front().path;
     }
     for (const ArchiveAttempt& attempt : search.attempts) {
         if (attempt.problem == ArchiveProblem::Unreadable) {
-            fault = std::string(kDataUnreadable) + attempt.path;
+            fault = words(Text::DataUnreadable) + attempt.path;
         } else if (attempt.problem == ArchiveProblem::Damaged) {
-            fault = std::string(kDataDamagedBefore) + attempt.path + std::string(kDataDamagedAfter);
+            fault = words(Text::DataDamagedBefore) + attempt.path + words(Text::DataDamagedAfter);
         }
     }
-    return fault + std::string(kDataRemedy);
+    return fault + words(Text::DataRemedy);
 }

@@ -11,7 +11,7 @@
 #include "shell/frame/scene_layout.h"
 #include "shell/frame/text_overlay.h"
 #include "shell/platform/platform.h"
-#include "shell/program/message_box_texts.h"
+#include "shell/texts/interface_texts.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr std::string_view kTitle = "Blokrin";
 
 struct CreationStep {
     bool (*run)();
-    std::string_view failure;
+    Text failure;
     // What the step does, for the line on standard error.
     const char* action;
 };
@@ -33,11 +33,11 @@ bool openWindow() {
 // Steps after the window system is up: each failure is undone before its
 // message is shown, so the box stands alone on the screen.
 constexpr CreationStep kCreationSteps[] = {
-    {openWindow, messages::kWindowFailed, "creating the window"},
-    {platform::acquireDrawingSurface, messages::kSurfaceFailed, "getting its drawing surface"},
-    {platform::setPixelFormat, messages::kPixelFormatFailed, "setting its pixel format"},
-    {platform::createGlContext, messages::kContextFailed, "creating its OpenGL context"},
-    {platform::makeGlContextCurrent, messages::kActivateFailed, "activating its OpenGL context"},
+    {openWindow, Text::WindowFailed, "creating the window"},
+    {platform::acquireDrawingSurface, Text::SurfaceFailed, "getting its drawing surface"},
+    {platform::setPixelFormat, Text::PixelFormatFailed, "setting its pixel format"},
+    {platform::createGlContext, Text::ContextFailed, "creating its OpenGL context"},
+    {platform::makeGlContextCurrent, Text::ActivateFailed, "activating its OpenGL context"},
 };
 
 // The box names no size, yet the size asked for is the likeliest cause when
@@ -47,8 +47,8 @@ void reportFailedStep(const CreationStep& step) {
                  windowOptions.height, step.action);
 }
 
-void reportProblem(std::string_view text) {
-    platform::showMessageBox(messages::kCaptionProblems, text);
+void reportProblem(Text failure) {
+    platform::showMessageBox(text(Text::CaptionProblems), text(failure));
 }
 
 void failAfterTeardown(std::string_view caption, std::string_view text) {
@@ -62,13 +62,13 @@ bool createGameWindow(const XQArchive* archive, const WindowOptions& window,
                       std::string_view dataProblem) {
     windowOptions = window;
     if (!platform::startWindowSystem()) {
-        reportProblem(messages::kRegisterFailed);
+        reportProblem(Text::RegisterFailed);
         return false;
     }
     for (const CreationStep& step : kCreationSteps) {
         if (!step.run()) {
             reportFailedStep(step);
-            failAfterTeardown(messages::kCaptionProblems, step.failure);
+            failAfterTeardown(text(Text::CaptionProblems), text(step.failure));
             return false;
         }
     }
@@ -79,10 +79,11 @@ bool createGameWindow(const XQArchive* archive, const WindowOptions& window,
     const platform::PixelSize drawable = platform::drawableSize();
     resizeScene(drawable.width, drawable.height);
     if (archive == nullptr || !prepareRenderer(archive)) {
-        const std::string text = dataProblem.empty() ? std::string(messages::kRendererFailed)
-                                                     : std::string(messages::kRendererFailed) +
-                                                           "\n" + std::string(dataProblem);
-        failAfterTeardown(messages::kCaptionWarning, text);
+        std::string failure(text(Text::RendererFailed));
+        if (!dataProblem.empty()) {
+            failure += "\n" + std::string(dataProblem);
+        }
+        failAfterTeardown(text(Text::CaptionWarning), failure);
         return false;
     }
     return true;
@@ -90,19 +91,19 @@ bool createGameWindow(const XQArchive* archive, const WindowOptions& window,
 
 void destroyGameWindow() {
     if (!platform::releaseGlContext()) {
-        reportProblem(messages::kReleaseContextFailed);
+        reportProblem(Text::ReleaseContextFailed);
     }
     if (!platform::deleteGlContext()) {
-        reportProblem(messages::kDeleteContextFailed);
+        reportProblem(Text::DeleteContextFailed);
     }
     if (!platform::releaseDrawingSurface()) {
-        reportProblem(messages::kReleaseSurfaceFailed);
+        reportProblem(Text::ReleaseSurfaceFailed);
     }
     if (!platform::destroyWindow()) {
-        reportProblem(messages::kDestroyWindowFailed);
+        reportProblem(Text::DestroyWindowFailed);
     }
     if (!platform::stopWindowSystem()) {
-        reportProblem(messages::kUnregisterFailed);
+        reportProblem(Text::UnregisterFailed);
     }
 }
 

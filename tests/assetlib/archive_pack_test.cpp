@@ -129,10 +129,14 @@ TEST_F(Packers, PackFilesXQRefusesNamesThatCannotBeExtractedAndPackMOXIDoesNot) 
     std::filesystem::create_directory("sub");
     writeFile("a", bytesOf("a"));
     writeFile("sub/b", bytesOf("b"));
-    // On Windows the backslash separates folders, and the file is sub/c/d.
-    const std::filesystem::path backslashed("sub/c\\d");
-    std::filesystem::create_directories(backslashed.parent_path());
-    writeFile(backslashed, bytesOf("c"));
+    // The file that "sub/c\\d" names: on Windows the backslash separates
+    // folders.
+#if defined(_WIN32)
+    std::filesystem::create_directories("sub/c");
+    writeFile("sub/c/d", bytesOf("c"));
+#else
+    writeFile("sub/c\\d", bytesOf("c"));
+#endif
     const RefusedNames kRefused[] = {
         {"a name twice", "a|a", 2, TESSORK_PACK_DUPLICATE_NAME},
         {"a name again later", "a|sub/b|a", 3, TESSORK_PACK_DUPLICATE_NAME},

@@ -4,7 +4,7 @@
 #   frame/     what a frame shows and how it is drawn     input/  keys and pads
 #   profile/   the player's files: settings, key bindings and records
 #   platform/  the one boundary to the system, and its ports
-#   texts/     the interface's language and its texts, which use nothing
+#   texts/     the interface's language, its texts, UTF-8 to UTF-16; uses nothing
 # so the dependencies point one way and no folder cycle can form. A file
 # directly in SHELL_DIR belongs to no layer and is refused too.
 cmake_minimum_required(VERSION 3.25)
@@ -13,7 +13,7 @@ set(may_use_program program frame input profile texts platform)
 set(may_use_frame frame texts platform)
 set(may_use_input input platform)
 set(may_use_profile profile platform)
-set(may_use_platform platform)
+set(may_use_platform platform texts)
 set(may_use_texts texts)
 
 file(GLOB_RECURSE sources RELATIVE "${SHELL_DIR}" "${SHELL_DIR}/*.h" "${SHELL_DIR}/*.cpp")

@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted{{"--"}, Action::Play, std::nullopt},
                     Accepted{{"--fullscreen"}, Action::Play, std::nullopt, {800, 600, true}},
                     Accepted{{"--records"}, Action::PrintRecords, std::nullopt},
+                    Accepted{{"--lang", "en"}, Action::Play, std::nullopt},
+                    Accepted{{"--lang=zh"}, Action::Play, std::nullopt},
                     Accepted{{"--print-settings"}, Action::PrintSettings, std::nullopt},
                     Accepted{{"--window", "1280x960"}, Action::Play, std::nullopt, {1280, 960}},
                     Accepted{{"--window=1x16384", "--fullscreen"},
@@ -86,17 +88,19 @@ TEST_P(RefusedCommandLines, SayWhatIsWrong) {
     EXPECT_EQ(line.error, GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, RefusedCommandLines,
-                         testing::Values(Refused{{"--fly"}, "unknown option '--fly'"},
-                                         Refused{{"--help=yes"}, "option '--help' takes no value"},
-                                         Refused{{"--data"}, "option '--data' needs a value"},
-                                         Refused{{"data.xq"}, "unexpected argument 'data.xq'"},
-                                         Refused{{"-h"}, "unexpected argument '-h'"},
-                                         Refused{{"--", "--help"}, "unexpected argument '--help'"},
-                                         Refused{{"--version", "--fly"}, "unknown option '--fly'"},
-                                         Refused{{"--fullscreen=yes"},
-                                                 "option '--fullscreen' takes no value"},
-                                         Refused{{"--window"}, "option '--window' needs a value"}));
+INSTANTIATE_TEST_SUITE_P(
+    Forms, RefusedCommandLines,
+    testing::Values(Refused{{"--fly"}, "unknown option '--fly'"},
+                    Refused{{"--help=yes"}, "option '--help' takes no value"},
+                    Refused{{"--data"}, "option '--data' needs a value"},
+                    Refused{{"data.xq"}, "unexpected argument 'data.xq'"},
+                    Refused{{"-h"}, "unexpected argument '-h'"},
+                    Refused{{"--", "--help"}, "unexpected argument '--help'"},
+                    Refused{{"--version", "--fly"}, "unknown option '--fly'"},
+                    Refused{{"--fullscreen=yes"}, "option '--fullscreen' takes no value"},
+                    Refused{{"--window"}, "option '--window' needs a value"},
+                    Refused{{"--lang", "fr"}, "option '--lang' takes zh or en, not 'fr'"},
+                    Refused{{"--lang=EN"}, "option '--lang' takes zh or en, not 'EN'"}));
 
 class RefusedWindowSizes : public testing::TestWithParam<const char*> {};
 
@@ -112,14 +116,21 @@ INSTANTIATE_TEST_SUITE_P(Forms, RefusedWindowSizes,
                                          "-800x600", "+800x600", "800X600", "800 x600", "16385x600",
                                          "600x32767", "32768x600", "800x99999999999", "1e3x600"));
 
+TEST(CommandLineLanguage, LangNamesTheLanguageAndTheLastOneCounts) {
+    EXPECT_EQ(parse({"--lang", "en"}).options.language, Language::English);
+    EXPECT_EQ(parse({"--lang=zh"}).options.language, Language::Chinese);
+    EXPECT_EQ(parse({"--lang", "en", "--lang", "zh"}).options.language, Language::Chinese);
+    EXPECT_EQ(parse({}).options.language, std::nullopt);
+}
+
 TEST(CommandLineTexts, TheVersionLineCarriesTheProjectVersion) {
     EXPECT_EQ(versionText(), std::string("calvex ") + CALVEX_VERSION + "\n");
 }
 
 TEST(CommandLineTexts, TheUsageNamesEveryOption) {
     for (const char* option :
-         {"--data PATH", "--fullscreen", "--window WIDTHxHEIGHT", "--records", "--print-settings",
-          "--help", "--version"}) {
+         {"--data PATH", "--fullscreen", "--window WIDTHxHEIGHT", "--lang zh|en", "--records",
+          "--print-settings", "--help", "--version"}) {
         EXPECT_NE(usageText().find(option), std::string::npos) << option;
     }
 }

@@ -23,7 +23,7 @@
 #include "shell/profile/records_store.h"
 #include "shell/program/calvex_run.h"
 #include "shell/program/exit_status.h"
-#include "shell/program/message_box_texts.h"
+#include "shell/texts/interface_texts.h"
 
 namespace {
 
@@ -32,12 +32,12 @@ using Log = std::vector<std::string>;
 using platform::Event;
 using platform::EventType;
 
-std::string box(std::string_view caption, std::string_view text) {
-    return "box " + std::string(caption) + ": " + std::string(text);
+std::string box(std::string_view caption, std::string_view message) {
+    return "box " + std::string(caption) + ": " + std::string(message);
 }
 
-std::string problemBox(std::string_view text) {
-    return box(messages::kCaptionProblems, text);
+std::string problemBox(std::string_view message) {
+    return box(text(Text::CaptionProblems), message);
 }
 
 Event closeEvent() {
@@ -72,6 +72,10 @@ class OnFakePort : public InScratchDir {
         environment_.set("XDG_CONFIG_HOME", (scratch() / "config").string());
         environment_.set("XDG_DATA_HOME", (scratch() / "data").string());
         environment_.set("APPDATA", (scratch() / "appdata").string());
+        // No locale names a language: the game speaks Chinese.
+        for (const char* locale : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+            environment_.set(locale, std::nullopt);
+        }
     }
 
     static void writeSettings(const std::string& text) {
@@ -122,36 +126,36 @@ INSTANTIATE_TEST_SUITE_P(
         StartFailure{"ClassRegistration",
                      Step::StartWindowSystem,
                      true,
-                     {"connectDisplay", problemBox(messages::kRegisterFailed)}},
+                     {"connectDisplay", problemBox(text(Text::RegisterFailed))}},
         StartFailure{"WindowCreation",
                      Step::CreateWindow,
                      true,
                      {"connectDisplay", "startWindowSystem", "stopWindowSystem",
-                      problemBox(messages::kWindowFailed)}},
+                      problemBox(text(Text::WindowFailed))}},
         StartFailure{"DrawingSurface",
                      Step::AcquireDrawingSurface,
                      true,
                      {"connectDisplay", "startWindowSystem", "createWindow", "destroyWindow",
-                      "stopWindowSystem", problemBox(messages::kSurfaceFailed)}},
+                      "stopWindowSystem", problemBox(text(Text::SurfaceFailed))}},
         StartFailure{"PixelFormat",
                      Step::SetPixelFormat,
                      true,
                      {"connectDisplay", "startWindowSystem", "createWindow",
                       "acquireDrawingSurface", "releaseDrawingSurface", "destroyWindow",
-                      "stopWindowSystem", problemBox(messages::kPixelFormatFailed)}},
+                      "stopWindowSystem", problemBox(text(Text::PixelFormatFailed))}},
         StartFailure{"ContextCreation",
                      Step::CreateGlContext,
                      true,
                      {"connectDisplay", "startWindowSystem", "createWindow",
                       "acquireDrawingSurface", "setPixelFormat", "releaseDrawingSurface",
-                      "destroyWindow", "stopWindowSystem", problemBox(messages::kContextFailed)}},
+                      "destroyWindow", "stopWindowSystem", problemBox(text(Text::ContextFailed))}},
         StartFailure{
             "ContextActivation",
             Step::MakeGlContextCurrent,
             true,
             {"connectDisplay", "startWindowSystem", "createWindow", "acquireDrawingSurface",
              "setPixelFormat", "createGlContext", "deleteGlContext", "releaseDrawingSurface",
-             "destroyWindow", "stopWindowSystem", problemBox(messages::kActivateFailed)}},
+             "destroyWindow", "stopWindowSystem", problemBox(text(Text::ActivateFailed))}},
         StartFailure{"MissingArchive",
                      std::nullopt,
                      false,
@@ -159,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "acquireDrawingSurface", "setPixelFormat", "createGlContext",
                       "makeGlContextCurrent", "showWindow", "releaseGlContext", "deleteGlContext",
                       "releaseDrawingSurface", "destroyWindow", "stopWindowSystem",
-                      box(messages::kCaptionWarning,
-                          std::string(messages::kRendererFailed) +
+                      box(text(Text::CaptionWarning),
+                          std::string(text(Text::RendererFailed)) +
                               "\n找不到数据文件 absent/data.xq,请重新安装游戏,或者用 --data PATH "
                               "指定数据文件.")}}),
     [](const testing::TestParamInfo<StartFailure>& info) { return info.param.name; });
@@ -261,12 +265,12 @@ INSTANTIATE_TEST_SUITE_P(
     EachStep, TeardownFailures,
     testing::Values(
         TeardownFailure{"NoContextCurrent", Step::ReleaseGlContext,
-                        messages::kReleaseContextFailed},
-        TeardownFailure{"ContextDeletion", Step::DeleteGlContext, messages::kDeleteContextFailed},
+                        text(Text::ReleaseContextFailed)},
+        TeardownFailure{"ContextDeletion", Step::DeleteGlContext, text(Text::DeleteContextFailed)},
         TeardownFailure{"SurfaceRelease", Step::ReleaseDrawingSurface,
-                        messages::kReleaseSurfaceFailed},
-        TeardownFailure{"WindowDestruction", Step::DestroyWindow, messages::kDestroyWindowFailed},
-        TeardownFailure{"Unregistration", Step::StopWindowSystem, messages::kUnregisterFailed}),
+                        text(Text::ReleaseSurfaceFailed)},
+        TeardownFailure{"WindowDestruction", Step::DestroyWindow, text(Text::DestroyWindowFailed)},
+        TeardownFailure{"Unregistration", Step::StopWindowSystem, text(Text::UnregisterFailed)}),
     [](const testing::TestParamInfo<TeardownFailure>& info) { return info.param.name; });
 
 // --window and --fullscreen: the window is made at that size and goes
@@ -314,6 +318,19 @@ std::vector<Event> pressed(std::initializer_list<int> keys) {
 std::vector<Event> thenClose(std::vector<Event> events) {
     events.push_back(closeEvent());
     return events;
+}
+
+// The boxes speak the language chosen, captions and all.
+TEST_F(OnFakePort, InEnglishTheBoxSaysWhatIsWrongInEnglish) {
+    CalvexOptions options = withArchive(false);
+    options.language = Language::English;
+    fake_platform::queueEvents({closeEvent()});
+    EXPECT_EQ(runCalvex(options), kExitStartFailed);
+    EXPECT_EQ(fake_platform::log().back(),
+              "box \"Blokrin\" Warning!: Cannot initialise the OpenGL program, or the program is "
+              "damaged!\nCannot find the data file absent/data.xq; reinstall the game, or name the "
+              "data file with --data PATH.");
+    setInterfaceLanguage(Language::Chinese);
 }
 
 // Enter starts Classic, P pauses it and Tab shows the panel, as the port

@@ -1,6 +1,6 @@
 // The message box's text conversion: UTF-8 in, the UTF-16 units that the
 // text rasteriser takes out; malformed bytes become U+FFFD.
-#include "shell/platform/sdl2/utf16_from_utf8.h"
+#include "shell/texts/utf16_from_utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ std::ostream& operator<<(std::ostream& out, const Conversion& conversion) {
 class Utf16FromUtf8 : public ::testing::TestWithParam<Conversion> {};
 
 TEST_P(Utf16FromUtf8, GivesTheUnitsOfTheText) {
-    EXPECT_EQ(sdl2::utf16FromUtf8(GetParam().utf8), GetParam().utf16);
+    EXPECT_EQ(utf16FromUtf8(GetParam().utf8), GetParam().utf16);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,6 +11,11 @@
 #                  (default 0 0; a window frame moves it)
 # and reads game_pid (set it when it starts the game) and status.
 
+# The game speaks the language of the locale: these runs check the Chinese
+# it speaks where the locale names none, whatever the caller's locale is.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+
 window_search=(--class '')
 wait_seconds=30
 client_x=0

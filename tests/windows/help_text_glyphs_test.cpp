@@ -40,7 +40,7 @@ TEST(HelpTextGlyphs, EveryCharacterOfTheHelpLinesHasAGlyphOfItsOwn) {
     // A noncharacter, which no face maps: what the face draws for one it lacks.
     const platform::LineRaster missing = glyphOf(u'\uFFFF');
     std::u16string lacking;
-    for (const HelpLine& line : kHelpLines) {
+    for (const HelpLine& line : helpLines()) {
         for (const char16_t character : line.text) {
             const platform::LineRaster glyph = glyphOf(character);
             const bool drawn =

@@ -144,6 +144,10 @@ platform::PixelSize createdWindowSize() {
 
 namespace platform {
 
+std::optional<std::uint16_t> userInterfaceLanguageId() {
+    return std::nullopt;
+}
+
 std::string programFolder() {
     return state().programFolder;
 }

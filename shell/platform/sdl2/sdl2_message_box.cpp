@@ -12,7 +12,7 @@
 
 #include "shell/platform/platform.h"
 #include "shell/platform/sdl2/message_box_picture.h"
-#include "shell/platform/sdl2/utf16_from_utf8.h"
+#include "shell/texts/utf16_from_utf8.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::vector<platform::LineRaster> rasteriseLines(platform::FontHandle font, std:
     while (true) {
         const std::size_t end = text.find('\n', start);
         const std::string_view line = text.substr(start, end - start);
-        lines.push_back(platform::rasteriseLine(font, sdl2::utf16FromUtf8(line)));
+        lines.push_back(platform::rasteriseLine(font, utf16FromUtf8(line)));
         if (end == std::string_view::npos) {
             return lines;
         }

@@ -1,6 +1,7 @@
 // Where the running program is and where its output goes: its folder, as SDL
 // finds it (from /proc/self/exe on Linux), and the console, which a Linux
-// program is connected to from its start.
+// program is connected to from its start; and whether the system names the
+// interface's language (Linux leaves it to the locale).
 #include <SDL.h>
 
 #include "shell/platform/platform.h"
@@ -18,5 +19,10 @@ std::string programFolder() {
 }
 
 void connectConsole() {}
+
+// Linux names the language in the locale's variables, which the shell reads.
+std::optional<std::uint16_t> userInterfaceLanguageId() {
+    return std::nullopt;
+}
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // The running program's folder, from the path of its module, in the ANSI
-// code page that the narrow file functions (and so Tessork) take.
+// code page that the narrow file functions (and so Tessork) take; and the
+// language of the user's interface.
 #include <windows.h>
 
 #include <string>
@@ -46,6 +47,10 @@ std::string programFolder() {
         return {};
     }
     return ansiFromWide(path.substr(0, separator + 1));
+}
+
+std::optional<std::uint16_t> userInterfaceLanguageId() {
+    return ::GetUserDefaultUILanguage();
 }
 
 }  // namespace platform

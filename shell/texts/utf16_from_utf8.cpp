@@ -1,4 +1,4 @@
-#include "utf16_from_utf8.h"
+#include "shell/texts/utf16_from_utf8.h"
 
 namespace {
 
@@ -48,8 +48,6 @@ char32_t nextCodePoint(std::string_view text, std::size_t& at) {
 
 }  // namespace
 
-namespace sdl2 {
-
 std::u16string utf16FromUtf8(std::string_view text) {
     std::u16string units;
     for (std::size_t at = 0; at < text.size();) {
@@ -64,5 +62,3 @@ std::u16string utf16FromUtf8(std::string_view text) {
     }
     return units;
 }
-
-}  // namespace sdl2

@@ -13,6 +13,7 @@ set(CALVEX_LINUX_ONLY_PROGRAMS
     # They draw with OpenGL through SDL2 in Xvfb with Mesa; under Wine the
     # game's drawing is checked by end_to_end_wine.
     default_frames_test
+    english_help_frame_test
     frame_picture_scene_test
     renderer_assets_test
     scaled_frame_test

@@ -122,7 +122,7 @@ class StreamedEntries {
 };
 
 // Entries read through the scratch block and only digested; the checkpoints
-// learn the digest at both ends of each.
+// learn the digest at the start, halfway and at the end of each.
 class CheckpointedEntries {
   public:
     explicit CheckpointedEntries(EntryCheckpoints& checkpoints) : checkpoints_(checkpoints) {}
@@ -134,12 +134,18 @@ class CheckpointedEntries {
 
     bool read(EntryDataReader& reader, std::size_t k, std::uint64_t size,
               std::span<std::uint8_t> scratch) {
+        const std::uint64_t halfway = EntryCheck::halfway(size);
         const Md5 atStart = reader.digestSoFar();
-        const bool read = readInPieces(
-            size, scratch.size(),
-            [&](std::uint64_t, std::size_t length) { return reader.next(scratch.first(length)); });
+        Md5 atHalfway = atStart;
+        const bool read =
+            readInPieces(size, scratch.size(), [&](std::uint64_t start, std::size_t length) {
+                if (start == halfway) {
+                    atHalfway = reader.digestSoFar();
+                }
+                return reader.next(scratch.first(length));
+            });
         if (read) {
-            checkpoints_.entryDigested(k, atStart, reader.digestSoFar());
+            checkpoints_.entryDigested(k, EntryCheck(atStart, atHalfway, reader.digestSoFar()));
         }
         return read;
     }

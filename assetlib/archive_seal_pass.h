@@ -9,8 +9,8 @@
 // Three kinds of reader: an EntryPlacement keeps whole entries in memory of
 // its own; an EntryReceiver takes the restored pieces of the entries it wants
 // as they go by, so that its memory stays the same whatever the archive's
-// size; EntryCheckpoints keep no bytes at all, only the state of the digest
-// at both ends of every entry, to check the entry when they read it again.
+// size; EntryCheckpoints keep no bytes at all, only states of the digest
+// around every entry, to check the entry when they read it again.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +19,7 @@
 #include <span>
 
 #include "archive_directory.h"
+#include "entry_check.h"
 #include "md5.h"
 #include "read_only_file.h"
 
@@ -55,15 +56,14 @@ class EntryReceiver {
     ~EntryReceiver() = default;
 };
 
-// Takes the digest of the pass as it stands at both ends of every entry.
+// Takes the states of the pass's digest around every entry.
 class EntryCheckpoints {
   public:
     // The directory, known to fit the file, before any entry data is read.
     virtual void directoryRead(const ArchiveDirectory& directory) = 0;
 
-    // Entry k has been digested: atStart is the digest of the archive after
-    // its header up to the entry's first byte, atEnd up to past its last.
-    virtual void entryDigested(std::size_t k, const Md5& atStart, const Md5& atEnd) = 0;
+    // Entry k has been digested; check holds the states.
+    virtual void entryDigested(std::size_t k, const EntryCheck& check) = 0;
 
   protected:
     ~EntryCheckpoints() = default;

@@ -1,26 +1,46 @@
-// What an entry read again from its archive is checked against: the digest
-// of the archive after its header as it stood at the entry's first byte, and
-// the digest it came to past the entry's last byte, both from the verifying
-// pass. A read resumes the first over the bytes it got: they are the bytes
-// the pass digested when it comes to the second, since MD5 over the same
-// bytes before them followed by other bytes of the same length gives another
-// digest.
+// What an entry read again from its archive is checked against: states of
+// the digest of the archive after its header, from the verifying pass, at
+// three places of the entry: its first byte, halfway and past its last byte.
+// A read resumes the digest at the start of each half over the bytes it got
+// there, both halves side by side (Md5::updateBeside); the bytes are the ones
+// the pass digested when each half comes to the state the pass came to at
+// its end, since MD5 over the same bytes before them followed by other bytes
+// of the same length gives another digest.
 #pragma once
 
+#include <cstdint>
+
 #include "md5.h"
+#include "read_only_file.h"
 
 class EntryCheck {
   public:
+    // Where the second half of an entry of entrySize bytes begins: a multiple
+    // of kStreamBlockLength, so that the pass meets it at the start of a
+    // block, and 0 for entries shorter than two blocks.
+    static std::uint64_t halfway(std::uint64_t entrySize) {
+        return entrySize / 2 / kStreamBlockLength * kStreamBlockLength;
+    }
+
     EntryCheck() = default;
-    EntryCheck(const Md5& atStart, Md5 atEnd) : atStart_(atStart), atEnd_(atEnd.finish()) {}
+    EntryCheck(const Md5& atStart, const Md5& atHalfway, Md5 atEnd)
+        : atStart_(atStart),
+          atHalfway_(atHalfway),
+          halfwayDigest_(Md5(atHalfway).finish()),
+          endDigest_(atEnd.finish()) {}
 
-    // The digest where the entry begins, to be fed the bytes read.
-    Md5 resume() const { return atStart_; }
+    // The digests where the two halves begin, to be fed the bytes read.
+    Md5 firstHalf() const { return atStart_; }
+    Md5 secondHalf() const { return atHalfway_; }
 
-    // Whether digest, resumed here and fed bytes, comes to the entry's end.
-    bool reached(Md5 digest) const { return digest.finish() == atEnd_; }
+    // Whether the halves, resumed here and fed bytes, come to their ends.
+    bool reached(Md5 firstHalf, Md5 secondHalf) const {
+        return firstHalf.finish() == halfwayDigest_ && secondHalf.finish() == endDigest_;
+    }
 
   private:
     Md5 atStart_;
-    Md5Digest atEnd_{};
+    Md5 atHalfway_;
+    Md5Digest halfwayDigest_{};
+    Md5Digest endDigest_{};
 };

@@ -8,9 +8,15 @@
 
 namespace {
 
-// An entry is read back in pieces of this length, each digested and
-// restored while it is still in the processor's cache.
-constexpr std::size_t kReadBackPieceLength = std::size_t{1} << 18;
+// An entry is read back in pieces of this length from each half, both
+// digested and restored while they are still in the processor's cache.
+constexpr std::size_t kReadBackPieceLength = std::size_t{1} << 17;
+
+// The piece of half that starts start bytes into it, empty past its end.
+std::span<std::uint8_t> pieceOf(std::span<std::uint8_t> half, std::size_t start) {
+    const std::size_t from = std::min(start, half.size());
+    return half.subspan(from, std::min(half.size() - from, kReadBackPieceLength));
+}
 
 }  // namespace
 
@@ -41,27 +47,39 @@ void FileBackedArchive::directoryRead(const ArchiveDirectory& parsed) {
     directory = parsed;
 }
 
-void FileBackedArchive::entryDigested(std::size_t k, const Md5& atStart, const Md5& atEnd) {
-    checks_[k] = EntryCheck(atStart, atEnd);
+void FileBackedArchive::entryDigested(std::size_t k, const EntryCheck& check) {
+    checks_[k] = check;
 }
 
-// Each piece is digested as it is stored in the file, then restored in place:
-// what is handed out is the restored form of exactly the bytes digested.
+// The pieces are digested as they are stored in the file, then restored in
+// place: what is handed out is the restored form of exactly the bytes
+// digested.
 int FileBackedArchive::readBack(std::size_t k, std::span<std::uint8_t> place) const {
     const std::uint32_t offset = directory.entries[k].dataOffset;
-    Md5 digest = checks_[k].resume();
-    for (std::size_t done = 0; done < place.size();) {
-        const auto piece = place.subspan(done, std::min(place.size() - done, kReadBackPieceLength));
-        const std::optional<std::size_t> got = file_.readAt(offset + done, piece);
-        if (!got) {
-            return TESSORK_XQ_INVALID;
+    const std::size_t halfway = EntryCheck::halfway(place.size());
+    const auto firstHalf = place.first(halfway);
+    const auto secondHalf = place.subspan(halfway);
+    Md5 firstDigest = checks_[k].firstHalf();
+    Md5 secondDigest = checks_[k].secondHalf();
+    for (std::size_t done = 0; done < secondHalf.size(); done += kReadBackPieceLength) {
+        const auto first = pieceOf(firstHalf, done);
+        const auto second = pieceOf(secondHalf, done);
+        const int firstRead = readPiece(offset + done, first);
+        const int secondRead = readPiece(offset + halfway + done, second);
+        if (firstRead != TESSORK_XQ_FOUND || secondRead != TESSORK_XQ_FOUND) {
+            return firstRead != TESSORK_XQ_FOUND ? firstRead : secondRead;
         }
-        if (*got != piece.size()) {
-            return TESSORK_XQ_CHANGED;
-        }
-        digest.update(piece);
-        xq::recodeEntryPiece(xq::kRestoreCoding, piece, done, place.size());
-        done += piece.size();
+        firstDigest.updateBeside(first, secondDigest, second);
+        xq::recodeEntryPiece(xq::kRestoreCoding, first, done, place.size());
+        xq::recodeEntryPiece(xq::kRestoreCoding, second, halfway + done, place.size());
     }
-    return checks_[k].reached(digest) ? TESSORK_XQ_FOUND : TESSORK_XQ_CHANGED;
+    return checks_[k].reached(firstDigest, secondDigest) ? TESSORK_XQ_FOUND : TESSORK_XQ_CHANGED;
+}
+
+int FileBackedArchive::readPiece(std::uint64_t offset, std::span<std::uint8_t> piece) const {
+    const std::optional<std::size_t> got = file_.readAt(offset, piece);
+    if (!got) {
+        return TESSORK_XQ_INVALID;
+    }
+    return *got == piece.size() ? TESSORK_XQ_FOUND : TESSORK_XQ_CHANGED;
 }

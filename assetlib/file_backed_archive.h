@@ -1,11 +1,12 @@
 // An XQ archive too long to be held in memory: verified in one pass through a
 // block of bounded length, which notes for every entry how the digest stood
-// at its two ends (entry_check.h), with the file kept open. An entry asked for
-// is read from the file again, digested afresh from the state at its start
-// and restored, and handed out only when the digest comes to the state at its
-// end: only bytes that the seal was checked over leave the archive, however
-// the file changes after the pass. Nothing of the entries is held but their
-// checks, and nothing is taken for them before the seal has matched.
+// at its start, halfway and at its end (entry_check.h), with the file kept
+// open. An entry asked for is read from the file again, its two halves
+// digested afresh side by side from the states at their starts and restored,
+// and handed out only when both come to the states at their ends: only bytes
+// that the seal was checked over leave the archive, however the file changes
+// after the pass. Nothing of the entries is held but their checks, and
+// nothing is taken for them before the seal has matched.
 #pragma once
 
 #include <array>
@@ -34,11 +35,14 @@ class FileBackedArchive final : public XQArchive, private EntryCheckpoints {
     explicit FileBackedArchive(ReadOnlyFile&& file) : file_(std::move(file)) {}
 
     void directoryRead(const ArchiveDirectory& parsed) override;
-    void entryDigested(std::size_t k, const Md5& atStart, const Md5& atEnd) override;
+    void entryDigested(std::size_t k, const EntryCheck& check) override;
 
     // Reads entry k into place, the entry's size bytes, and restores it
     // there; handOut's results.
     int readBack(std::size_t k, std::span<std::uint8_t> place) const;
+
+    // Reads piece, which the file holds from offset on; handOut's results.
+    int readPiece(std::uint64_t offset, std::span<std::uint8_t> piece) const;
 
     ReadOnlyFile file_;
     std::array<EntryCheck, xq::kMaxEntries> checks_;

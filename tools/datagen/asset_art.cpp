@@ -1,7 +1,10 @@
 #include "asset_art.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "label_art.h"
 #include "lamp_art.h"
@@ -12,6 +15,31 @@
 
 using assets::Art;
 
+namespace {
+
+// Each menu item's two arts and what its tiles show in each language.
+struct MenuItemArt {
+    Art left;
+    Art right;
+    std::u32string_view chineseName;
+    EnglishItemWords englishWords;
+};
+
+// Classic and Challenge share their right tile, drawn from Classic.
+constexpr std::array kMenuItemArts = {
+    MenuItemArt{Art::classicItemLeft, Art::modeItemRight, kClassicItemName, kClassicItemWords},
+    MenuItemArt{Art::challengeItemLeft, Art::modeItemRight, kChallengeItemName,
+                kChallengeItemWords},
+    MenuItemArt{Art::helpItemLeft, Art::helpItemRight, kHelpItemName, kHelpItemWords},
+    MenuItemArt{Art::exitItemLeft, Art::exitItemRight, kExitItemName, kExitItemWords},
+};
+
+bool inEnglish(const assets::PictureAsset& asset) {
+    return asset.language == Language::English;
+}
+
+}  // namespace
+
 AssetArt::AssetArt(const FontFace& font) : font_(font) {}
 
 Picture AssetArt::draw(const assets::PictureAsset& asset) {
@@ -21,29 +49,36 @@ Picture AssetArt::draw(const assets::PictureAsset& asset) {
         case Art::pieceTile:
             return pieceTilePicture(asset.variant);
         case Art::leftLabel:
-            return labelPicture(font_, U'等');
+            return inEnglish(asset) ? englishLabelPictures(font_).left : labelPicture(font_, U'等');
         case Art::rightLabel:
-            return labelPicture(font_, U'级');
+            return inEnglish(asset) ? englishLabelPictures(font_).right
+                                    : labelPicture(font_, U'级');
         case Art::levelLamp:
             return levelLampPicture(font_, asset.variant);
         case Art::classicItemLeft:
-            return menuItemTiles(font_, kClassicItemName).left;
         case Art::challengeItemLeft:
-            return menuItemTiles(font_, kChallengeItemName).left;
         case Art::modeItemRight:
-            return menuItemTiles(font_, kClassicItemName).right;
         case Art::helpItemLeft:
-            return menuItemTiles(font_, kHelpItemName).left;
         case Art::helpItemRight:
-            return menuItemTiles(font_, kHelpItemName).right;
         case Art::exitItemLeft:
-            return menuItemTiles(font_, kExitItemName).left;
         case Art::exitItemRight:
-            return menuItemTiles(font_, kExitItemName).right;
+            return menuTile(asset);
         case Art::panelTile:
             return panelTile(asset.variant);
     }
     throw std::logic_error(std::string("no drawing for ") + asset.name);
+}
+
+Picture AssetArt::menuTile(const assets::PictureAsset& asset) const {
+    for (const MenuItemArt& item : kMenuItemArts) {
+        if (asset.art != item.left && asset.art != item.right) {
+            continue;
+        }
+        MenuItemTiles tiles = inEnglish(asset) ? menuItemTiles(font_, item.englishWords)
+                                               : menuItemTiles(font_, item.chineseName);
+        return asset.art == item.left ? std::move(tiles.left) : std::move(tiles.right);
+    }
+    throw std::logic_error(std::string("no menu item draws ") + asset.name);
 }
 
 const Picture& AssetArt::panelTile(int tile) {

@@ -19,6 +19,8 @@ class AssetArt {
     Picture draw(const assets::PictureAsset& asset);
 
   private:
+    // A menu item's tile, drawn with its item's other tile.
+    Picture menuTile(const assets::PictureAsset& asset) const;
     // The panel's landscape is drawn once and cut into all its tiles.
     const Picture& panelTile(int tile);
 

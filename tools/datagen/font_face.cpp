@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 struct FontFace::FreeTypeHandles {
     FT_Library library = nullptr;
@@ -86,6 +87,11 @@ FontFace::FontFace(const std::string& family) : freeType_(std::make_unique<FreeT
 FontFace::~FontFace() = default;
 
 CoverageMask FontFace::glyph(char32_t codePoint, int pixelSize, double emboldenPixels) const {
+    return placedGlyph(codePoint, pixelSize, emboldenPixels).mask;
+}
+
+FontFace::PlacedGlyph FontFace::placedGlyph(char32_t codePoint, int pixelSize,
+                                            double emboldenPixels) const {
     FT_Face face = freeType_->face;
     const FT_UInt index = FT_Get_Char_Index(face, codePoint);
     if (index == 0) {
@@ -108,5 +114,9 @@ CoverageMask FontFace::glyph(char32_t codePoint, int pixelSize, double emboldenP
             mask.set(x, y, row[x] / 255.0);
         }
     }
-    return mask;
+    // The unhinted advance in 16.16 pixels; emboldening widens the letter
+    // by its strength, and the advance with it.
+    const double advance = face->glyph->linearHoriAdvance / 65536.0 + emboldenPixels;
+    return {std::move(mask), static_cast<double>(face->glyph->bitmap_left),
+            static_cast<double>(face->glyph->bitmap_top), advance};
 }

@@ -34,6 +34,16 @@ class FontFace {
     // Throws FontError when the font has no glyph for the character.
     CoverageMask glyph(char32_t codePoint, int pixelSize, double emboldenPixels) const;
 
+    // The same ink box with where it stands on a line of text, for setting
+    // words letter by letter.
+    struct PlacedGlyph {
+        CoverageMask mask;
+        double left = 0;     // pixels from the pen to the mask's left edge
+        double top = 0;      // pixels from the baseline up to the mask's top edge
+        double advance = 0;  // pixels from this pen position to the next
+    };
+    PlacedGlyph placedGlyph(char32_t codePoint, int pixelSize, double emboldenPixels) const;
+
   private:
     struct FreeTypeHandles;
     std::string filePath_;

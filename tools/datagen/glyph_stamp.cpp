@@ -15,6 +15,14 @@ GlyphStamp::GlyphStamp(const FontFace& font, char32_t codePoint, double emSize, 
 GlyphStamp::GlyphStamp(CoverageMask mask, double left, double top, double scale)
     : mask_(std::move(mask)), left_(left), top_(top), scale_(scale) {}
 
+GlyphStamp GlyphStamp::onBaseline(const FontFace& font, char32_t codePoint, double emSize,
+                                  double penX, double baselineY, double emboldenEm, int detail) {
+    FontFace::PlacedGlyph glyph = font.placedGlyph(
+        codePoint, static_cast<int>(std::lround(emSize * detail)), emboldenEm * emSize * detail);
+    return GlyphStamp(std::move(glyph.mask), penX + glyph.left / detail,
+                      baselineY - glyph.top / detail, detail);
+}
+
 double GlyphStamp::coverage(double x, double y) const {
     return mask_.sample((x - left_) * scale_, (y - top_) * scale_);
 }

@@ -1,7 +1,10 @@
 #include "label_art.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "latin_rows.h"
 #include "lettering.h"
 #include "noise.h"
 #include "palette.h"
@@ -11,6 +14,11 @@ namespace {
 
 constexpr double kSize = kLabelSize;
 constexpr double kFrame = 13;
+constexpr double kCentre = kSize / 2;
+// The Latin letters keep inside the frame with a margin.
+constexpr double kLetteringWidth = 84;
+constexpr double kLetteringHeight = 84;
+constexpr RowSetting kLatinSetting = {.emboldenEm = 0.08, .trackingEm = 0.06};
 
 Colour plate(double x, double y) {
     const double edge = distanceToSquareEdge(x, y, kSize);
@@ -29,12 +37,26 @@ Colour plate(double x, double y) {
     return lacquer * (1 - 0.45 * lip);
 }
 
+Picture latinLabelPicture(const LatinRows& rows, double emSize) {
+    const std::vector<Lettering> lettering =
+        rows.lettering(emSize, kCentre, kCentre, goldLettering(2.5, 2.5));
+    return renderPicture(kLabelSize, kLabelSize, 3,
+                         [&](double x, double y) { return overAll(lettering, plate(x, y), x, y); });
+}
+
 }  // namespace
 
+LabelPictures englishLabelPictures(const FontFace& font) {
+    const LatinRows left(font, {std::u32string(kEnglishLabelLeft)}, kLatinSetting);
+    const LatinRows right(font, {std::u32string(kEnglishLabelRight)}, kLatinSetting);
+    const double em = std::min(left.fittingEm(kLetteringWidth, kLetteringHeight),
+                               right.fittingEm(kLetteringWidth, kLetteringHeight));
+    return {latinLabelPicture(left, em), latinLabelPicture(right, em)};
+}
+
 Picture labelPicture(const FontFace& font, char32_t character) {
-    const double centre = kSize / 2;
-    const Lettering lettering({GlyphStamp(font, character, 86, centre, centre, 0.035)},
-                              goldLettering(2.5, 2.5), centre - 40, centre + 40);
+    const Lettering lettering({GlyphStamp(font, character, 86, kCentre, kCentre, 0.035)},
+                              goldLettering(2.5, 2.5), kCentre - 40, kCentre + 40);
     return renderPicture(kLabelSize, kLabelSize, 3,
                          [&](double x, double y) { return lettering.over(plate(x, y), x, y); });
 }

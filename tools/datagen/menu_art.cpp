@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "latin_rows.h"
 #include "lettering.h"
 #include "noise.h"
 #include "palette.h"
@@ -19,6 +20,11 @@ constexpr double kCornerRadius = 16;
 constexpr double kRim = 6;
 constexpr double kCharacterPitch = 52;
 constexpr double kEmSize = 42;
+// The Latin letters keep inside the key's lacquer with a margin: 94 x 72
+// pixels about the centre.
+constexpr double kLetteringWidth = 94;
+constexpr double kLetteringHeight = 72;
+constexpr RowSetting kLatinSetting = {.emboldenEm = 0.08, .trackingEm = 0.08, .rowGapEm = 0.22};
 
 double keyDistance(double x, double y) {
     return roundedBoxDistance(x, y, kCentre, kCentre, kHalfWidth, kHalfHeight, kCornerRadius);
@@ -54,7 +60,20 @@ Picture keyPicture(const FontFace& font, std::u32string_view pair) {
                          [&](double x, double y) { return lettering.over(key(x, y), x, y); });
 }
 
+Picture latinKeyPicture(const FontFace& font, std::u32string_view word) {
+    const LatinRows rows(font, wordRows(word), kLatinSetting);
+    const double em = rows.fittingEm(kLetteringWidth, kLetteringHeight);
+    const std::vector<Lettering> lettering =
+        rows.lettering(em, kCentre, kCentre, goldLettering(2, 2));
+    return renderPicture(kMenuTileSize, kMenuTileSize, 3,
+                         [&](double x, double y) { return overAll(lettering, key(x, y), x, y); });
+}
+
 }  // namespace
+
+MenuItemTiles menuItemTiles(const FontFace& font, EnglishItemWords words) {
+    return {latinKeyPicture(font, words.left), latinKeyPicture(font, words.right)};
+}
 
 MenuItemTiles menuItemTiles(const FontFace& font, std::u32string_view name) {
     if (name.size() != 4) {

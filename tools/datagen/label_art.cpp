@@ -16,7 +16,7 @@ constexpr double kSize = kLabelSize;
 constexpr double kFrame = 13;
 constexpr double kCentre = kSize / 2;
 // The Latin letters keep inside the frame with a margin.
-constexpr double kLetteringWidth = 84;
+constexpr double kLetteringWidth = 90;
 constexpr double kLetteringHeight = 84;
 constexpr RowSetting kLatinSetting = {.emboldenEm = 0.08, .trackingEm = 0.06};
 

@@ -4,6 +4,7 @@
 // as a box holds and centred in it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ struct RowSetting {
 class LatinRows {
   public:
     LatinRows(const FontFace& font, std::vector<std::u32string> rows, RowSetting setting);
+
+    std::size_t rowCount() const { return rows_.size(); }
 
     // The largest em size, in picture pixels, at which every row's ink is
     // at most `width` wide and the rows' ink, gaps included, at most

@@ -1,6 +1,9 @@
 #include "menu_art.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -20,11 +23,11 @@ constexpr double kCornerRadius = 16;
 constexpr double kRim = 6;
 constexpr double kCharacterPitch = 52;
 constexpr double kEmSize = 42;
-// The Latin letters keep inside the key's lacquer with a margin: 94 x 72
+// The Latin letters keep inside the key's lacquer with a margin: 98 x 72
 // pixels about the centre.
-constexpr double kLetteringWidth = 94;
+constexpr double kLetteringWidth = 98;
 constexpr double kLetteringHeight = 72;
-constexpr RowSetting kLatinSetting = {.emboldenEm = 0.08, .trackingEm = 0.08, .rowGapEm = 0.22};
+constexpr RowSetting kLatinSetting = {.emboldenEm = 0.08, .trackingEm = 0.07, .rowGapEm = 0.22};
 
 double keyDistance(double x, double y) {
     return roundedBoxDistance(x, y, kCentre, kCentre, kHalfWidth, kHalfHeight, kCornerRadius);
@@ -60,9 +63,30 @@ Picture keyPicture(const FontFace& font, std::u32string_view pair) {
                          [&](double x, double y) { return lettering.over(key(x, y), x, y); });
 }
 
+// The menu's letter size: the largest at which every English word of one
+// row fits its key. No key letters larger, so that the items read evenly
+// down the menu; a word that fits only smaller, as CHAL-LENGE, letters as
+// large as it fits.
+constexpr std::array kEnglishItems = {kClassicItemWords, kChallengeItemWords, kHelpItemWords,
+                                      kExitItemWords};
+
+double menuLetterSize(const FontFace& font) {
+    double size = std::numeric_limits<double>::infinity();
+    for (const EnglishItemWords& item : kEnglishItems) {
+        for (const std::u32string_view word : {item.left, item.right}) {
+            const LatinRows rows(font, wordRows(word), kLatinSetting);
+            if (rows.rowCount() == 1) {
+                size = std::min(size, rows.fittingEm(kLetteringWidth, kLetteringHeight));
+            }
+        }
+    }
+    return size;
+}
+
 Picture latinKeyPicture(const FontFace& font, std::u32string_view word) {
     const LatinRows rows(font, wordRows(word), kLatinSetting);
-    const double em = rows.fittingEm(kLetteringWidth, kLetteringHeight);
+    const double em =
+        std::min(rows.fittingEm(kLetteringWidth, kLetteringHeight), menuLetterSize(font));
     const std::vector<Lettering> lettering =
         rows.lettering(em, kCentre, kCentre, goldLettering(2, 2));
     return renderPicture(kMenuTileSize, kMenuTileSize, 3,

@@ -40,7 +40,8 @@ set(CALVEX_LINUX_ONLY_SOURCES
     jpeg_image_png_test.cpp
     jpeg_image_test.cpp
     jpeg_image_capped_test.cpp
-    # Caps its address space in a forked child, which Windows has not.
+    # Cap their address space in a forked child, which Windows has not.
+    archive_handle_memory_test.cpp
     bmp_codec_memory_test.cpp
     # The limit of the Linux JPEG reader (libjpeg); Windows decodes with GDI+.
     jpeg_scan_limit_test.cpp

@@ -18,16 +18,6 @@ namespace {
 
 class ArchiveConcurrency : public InScratchDir {};
 
-Bytes patternedBytes(std::size_t length, std::uint8_t seed) {
-    Bytes bytes(length);
-    std::uint32_t state = seed;
-    for (std::uint8_t& byte : bytes) {
-        state = state * 1664525u + 1013904223u;
-        byte = static_cast<std::uint8_t>(state >> 24);
-    }
-    return bytes;
-}
-
 // Runs body(t) on threadCount threads and waits for all of them.
 template <typename Body>
 void onThreads(int threadCount, Body body) {

@@ -54,6 +54,31 @@ TEST_F(ArchiveHandleTest, TheHandleKeepsWhatItVerifiedWhenTheFileChanges) {
     EXPECT_EQ(readEntry(archive.get(), "long").bytes, entries_[3].bytes);
 }
 
+TEST_F(ArchiveHandleTest, RewrittenInPlaceTheFileOfAKeptArchiveChangesNothing) {
+    packArchive(entries_, "a.xq");
+    const ArchiveHandle archive = openArchive("a.xq");
+    ASSERT_NE(archive, nullptr);
+    flipByteInPlace("a.xq", std::filesystem::file_size("a.xq") - 1);
+    EXPECT_EQ(readEntry(archive.get(), "long").bytes, entries_[3].bytes);
+}
+
+// Over 64 MiB, the handle reads entries from the file again: one that the
+// file no longer holds as verified is refused, the others still come out,
+// and so does the refused one once the file holds it again.
+TEST_F(ArchiveHandleTest, ALargeArchiveHandsOutOnlyWhatItsFileStillHoldsAsVerified) {
+    const std::vector<Entry> entries{{"small", bytesOf("the small entry")},
+                                     {"large", patternedBytes(std::size_t{64} << 20, 7)}};
+    packArchive(entries, "large.xq");
+    const ArchiveHandle archive = openArchive("large.xq");
+    ASSERT_NE(archive, nullptr);
+    const std::uint64_t lastByte = std::filesystem::file_size("large.xq") - 1;
+    flipByteInPlace("large.xq", lastByte);
+    EXPECT_EQ(readEntry(archive.get(), "large").result, TESSORK_XQ_CHANGED);
+    EXPECT_EQ(readEntry(archive.get(), "small").bytes, entries[0].bytes);
+    flipByteInPlace("large.xq", lastByte);
+    EXPECT_EQ(readEntry(archive.get(), "large").bytes, entries[1].bytes);
+}
+
 TEST_F(ArchiveHandleTest, AnEntryOutlivesItsHandle) {
     packArchive(entries_, "a.xq");
     ArchiveHandle archive = openArchive("a.xq");

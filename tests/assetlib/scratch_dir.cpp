@@ -1,6 +1,7 @@
 #include "scratch_dir.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -9,6 +10,16 @@
 
 Bytes bytesOf(const std::string& text) {
     return Bytes(text.begin(), text.end());
+}
+
+Bytes patternedBytes(std::size_t length, std::uint8_t seed) {
+    Bytes bytes(length);
+    std::uint32_t state = seed;
+    for (std::uint8_t& byte : bytes) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<std::uint8_t>(state >> 24);
+    }
+    return bytes;
 }
 
 // A folder name no other scratch folder has, made by whichever process wins
@@ -37,6 +48,17 @@ void writeFile(const std::filesystem::path& path, const Bytes& bytes) {
               static_cast<std::streamsize>(bytes.size()));
     if (!out) {
         throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+void flipByteInPlace(const std::filesystem::path& path, std::uint64_t offset) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(offset));
+    const int byte = file.get();
+    file.seekp(static_cast<std::streamoff>(offset));
+    file.put(static_cast<char>(~byte));
+    if (byte == EOF || !file.flush()) {
+        throw std::runtime_error("cannot rewrite " + path.string());
     }
 }
 

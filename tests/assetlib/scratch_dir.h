@@ -12,6 +12,9 @@
 
 Bytes bytesOf(const std::string& text);
 
+// length pseudo-random bytes, the same for the same seed.
+Bytes patternedBytes(std::size_t length, std::uint8_t seed);
+
 class ScratchDir {
   public:
     ScratchDir();
@@ -27,6 +30,10 @@ class ScratchDir {
 
 // Writes bytes to path, replacing what was there.
 void writeFile(const std::filesystem::path& path, const Bytes& bytes);
+
+// Inverts the byte at offset of the file at path in place: the file keeps its
+// length and every other byte.
+void flipByteInPlace(const std::filesystem::path& path, std::uint64_t offset);
 
 // The bytes of the file at path; nothing when it cannot be read.
 std::optional<Bytes> readFile(const std::filesystem::path& path);

@@ -20,6 +20,16 @@ client_x=4
 client_y=24
 
 work=$(mktemp -d)
+# The game speaks the user interface's language. Wine takes it from the
+# locale, so a Chinese one is made for these runs (the system need not
+# have it), and the English runs below use the C locale, which Wine reads
+# as English.
+mkdir -p "$work/locale"
+# localedef answers 1 for mere warnings: the locale's files tell.
+localedef -i zh_CN -f UTF-8 "$work/locale/zh_CN.UTF-8" 2>/dev/null
+[ -d "$work/locale/zh_CN.UTF-8/LC_MESSAGES" ] ||
+    { echo "cannot make the zh_CN.UTF-8 locale (localedef, the locales package)"; exit 1; }
+export LOCPATH="$work/locale" LANG=zh_CN.UTF-8
 cleanup() {
     WINEPREFIX="$work/prefix" wineserver --kill 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
@@ -205,6 +215,33 @@ for case in missing damaged; do
     grep -qiF "calvex: no usable data archive: data.xq ($reason), $(windows_path "$dir")\\data.xq ($reason)" "$dir/stderr"
     check "a $case data.xq: standard error names the paths tried and why" $?
 done
+
+# An English user interface: the boxes are English, and so are the menu's
+# items, while the Exit item of one language stays as it is.
+exit_item() { convert "$1" -crop "120x50+$((client_x + 68))+$((client_y + 395))" +repage "$2"; }
+dir=$(fresh_dir english-menu "$package/data.xq")
+start_game "$dir"
+wait_window '^Blokrin$' >/dev/null && wait_screen chinese-menu shows_menu
+exit_item "$shots/chinese-menu.png" "$shots/chinese-exit.png"
+keys Down Down Down Return
+wait_exit
+LANG=C.UTF-8 start_game "$dir"
+wait_window '^Blokrin$' >/dev/null && wait_screen english-menu shows_menu
+check "with an English user interface the menu is drawn" $?
+exit_item "$shots/english-menu.png" "$shots/english-exit.png"
+wait_screen english-menu-again shows_menu
+exit_item "$shots/english-menu-again.png" "$shots/english-exit-again.png"
+differs "$shots/chinese-exit.png" "$shots/english-exit.png" &&
+    ! differs "$shots/english-exit.png" "$shots/english-exit-again.png"
+check "its Exit item is the English one" $?
+keys Down Down Down Return
+wait_exit
+dir=$(fresh_dir english-box)
+LANG=C.UTF-8 start_game "$dir"
+box=$(wait_window '^"Blokrin" Warning!$')
+check "with an English user interface the box has the English caption" $?
+[ -n "$box" ] && wait_until dismissed "$box"
+wait_exit
 
 # The command line, its output on the redirected standard streams.
 dir=$(fresh_dir command-line)

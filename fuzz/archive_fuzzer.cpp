@@ -1,6 +1,7 @@
 // Fuzzes ReadXQ, and OpenXQ with ReadXQEntry beside it, which must answer
-// alike. The input is taken as a bundle (entry count, directory, stored data)
-// and sealed with PackXQ first, so that every input passes the seal and the
+// alike, both with the archive kept in memory and read back from its file.
+// The input is taken as a bundle (entry count, directory, stored data) and
+// sealed with PackXQ first, so that every input passes the seal and the
 // fuzzer reaches the directory checks and the entry reads.
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "assetlib/archive_handle.h"
 #include "scratch_dir.h"
 #include "tessork.h"
 
@@ -31,10 +33,11 @@ std::string firstRecordName(const std::uint8_t* data, std::size_t size) {
     return name;
 }
 
-// A handle of the same archive answers as ReadXQ did, with the same bytes.
-void checkHandleAgrees(const std::string& archive, const std::string& name, int result,
-                       const Blob& read) {
-    XQArchive* opened = OpenXQ(archive.c_str());
+// A handle of the same archive, kept in memory up to inMemoryLimit bytes,
+// answers as ReadXQ did, with the same bytes.
+void checkHandleAgrees(const std::string& archive, std::uint64_t inMemoryLimit,
+                       const std::string& name, int result, const Blob& read) {
+    XQArchive* opened = openArchiveHandle(archive.c_str(), inMemoryLimit);
     if ((opened == nullptr) != (result == TESSORK_XQ_INVALID)) {
         std::abort();
     }
@@ -59,7 +62,8 @@ void readAndCheck(const std::string& archive, const std::string& name, std::size
         result != TESSORK_XQ_NO_SUCH_ENTRY) {
         std::abort();
     }
-    checkHandleAgrees(archive, name, result, blob);
+    checkHandleAgrees(archive, kInMemoryLimit, name, result, blob);
+    checkHandleAgrees(archive, 0, name, result, blob);
     if (result == TESSORK_XQ_FOUND) {
         // An entry lies within the bundle; every one of its bytes is readable.
         if (blob.size > bundleSize || blob.data == nullptr) {

@@ -6,16 +6,17 @@
 
 #include "digest_text.h"
 #include "read_only_file.h"
+#include "sparse_file_reader.h"
 #include "xq_format.h"
 
 namespace {
 
 // The bytes of the archive after its directory, in order, each piece
 // digested as it is delivered: first those read ahead with the directory,
-// then the rest of the file.
+// then the rest of the file, its holes not read.
 class EntryDataReader {
   public:
-    EntryDataReader(ReadOnlyFile& file, std::span<const std::uint8_t> readAhead, Md5& md5)
+    EntryDataReader(SparseFileReader file, std::span<const std::uint8_t> readAhead, Md5& md5)
         : file_(file), readAhead_(readAhead), md5_(md5) {}
 
     // Fills piece with the next bytes and digests them; false when the file
@@ -42,7 +43,7 @@ class EntryDataReader {
     }
 
   private:
-    ReadOnlyFile& file_;
+    SparseFileReader file_;
     std::span<const std::uint8_t> readAhead_;
     Md5& md5_;
 };
@@ -205,7 +206,8 @@ SealCheck passOverArchive(ReadOnlyFile& file, Entries entries) {
     }
     Md5 md5;
     md5.update(head->subspan(xq::kHeaderLength, directory->dataStart - xq::kHeaderLength));
-    EntryDataReader reader(file, head->subspan(directory->dataStart), md5);
+    EntryDataReader reader(SparseFileReader(file, head->size()),
+                           head->subspan(directory->dataStart), md5);
     if (!readEntries(reader, *directory, entries)) {
         return {};
     }

@@ -54,6 +54,16 @@ class ReadOnlyFile {
 
     bool seekTo(std::uint64_t offset);
 
+    // The run of the file that holds offset: up to where it is all data, or
+    // all a hole, which reads as zeros, as far as the file system tells
+    // (where it tells nothing, data up to the end). Moves the position that
+    // read goes on from.
+    struct Run {
+        std::uint64_t end;
+        bool hole;
+    };
+    Run runAt(std::uint64_t offset);
+
     // The length of a regular file; nothing for anything else.
     std::optional<std::uint64_t> regularFileSize() const;
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 namespace {
 
@@ -88,6 +89,24 @@ std::optional<std::size_t> ReadOnlyFile::readAt(std::uint64_t offset,
     return fill(buffer, [&](std::uint8_t* destination, std::size_t length, std::size_t filled) {
         return ::pread(descriptor_, destination, length, static_cast<off_t>(offset + filled));
     });
+}
+
+// SEEK_DATA answers offset itself within data, the next data after a hole,
+// and ENXIO in a hole that lasts to the end; file systems without holes
+// answer offset, and SEEK_HOLE the end.
+ReadOnlyFile::Run ReadOnlyFile::runAt(std::uint64_t offset) {
+    constexpr Run kData{UINT64_MAX, false};
+    const auto at = static_cast<off_t>(offset);
+    const off_t data = ::lseek(descriptor_, at, SEEK_DATA);
+    if (data < 0) {
+        const std::optional<std::uint64_t> size = regularFileSize();
+        return errno == ENXIO && size && offset < *size ? Run{*size, true} : kData;
+    }
+    if (data > at) {
+        return {static_cast<std::uint64_t>(data), true};
+    }
+    const off_t hole = ::lseek(descriptor_, at, SEEK_HOLE);
+    return hole > at ? Run{static_cast<std::uint64_t>(hole), false} : kData;
 }
 
 bool ReadOnlyFile::seekTo(std::uint64_t offset) {

@@ -112,6 +112,11 @@ std::optional<std::size_t> ReadOnlyFile::readAt(std::uint64_t offset,
     });
 }
 
+// Holes are not asked for: the file reads as data throughout.
+ReadOnlyFile::Run ReadOnlyFile::runAt(std::uint64_t) {
+    return {UINT64_MAX, false};
+}
+
 bool ReadOnlyFile::seekTo(std::uint64_t offset) {
     return ::_lseeki64(descriptor_, static_cast<__int64>(offset), SEEK_SET) >= 0;
 }

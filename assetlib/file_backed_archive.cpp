@@ -30,7 +30,16 @@ std::unique_ptr<FileBackedArchive> FileBackedArchive::verify(ReadOnlyFile&& file
 }
 
 int FileBackedArchive::handOut(std::size_t k, Blob& out) const {
-    const std::uint32_t size = directory.entries[k].size;
+    const DirectoryEntry& entry = directory.entries[k];
+    const std::optional<std::uint64_t> length = file_.regularFileSize();
+    if (!length) {
+        return TESSORK_XQ_INVALID;
+    }
+    // A file cut short before the entry's end is refused before its memory is taken.
+    if (*length < std::uint64_t{entry.dataOffset} + entry.size) {
+        return TESSORK_XQ_CHANGED;
+    }
+    const std::uint32_t size = entry.size;
     OwnedEntryBlock block(allocateEntryBlock(size));
     if (block == nullptr) {
         return TESSORK_XQ_INVALID;

@@ -154,7 +154,7 @@ typedef struct XQArchive XQArchive;
 /* OpenXQ: reads and verifies the XQ archive at archivePath in one pass, as
  * ReadXQ does, and keeps it, to read many entries from it. An archive of up
  * to 64 MiB is kept in memory, every entry (about the length of the file),
- * and its file is never read again. A longer one is kept in a few tens of KiB:
+ * and its file is never read again. A longer one is kept in under 100 KiB:
  * the pass goes through a block of its own, notes a digest of every entry
  * and keeps the file open (on Windows shared for reading, writing and
  * deletion, so others may still read it); ReadXQEntry reads the entry from

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <map>
 #include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "asset_art.h"
@@ -290,17 +292,163 @@ TEST(MenuTiles, ItemsEndingAlikeShareTheirRightTile) {
     const MenuItemTiles challenge = menuItemTiles(gameFont(), kChallengeItemName);
     EXPECT_EQ(classic.right.rgb, challenge.right.rgb);
     EXPECT_NE(classic.left.rgb, challenge.left.rgb);
+    const MenuItemTiles english = menuItemTiles(gameFont(), kClassicItemWords);
+    EXPECT_EQ(english.right.rgb, menuItemTiles(gameFont(), kChallengeItemWords).right.rgb);
 }
 
 TEST(MenuTiles, AreGoldFramedKeysWithBlackCorners) {
-    const MenuItemTiles item = menuItemTiles(gameFont(), kHelpItemName);
-    for (const Picture* tile : {&item.left, &item.right}) {
-        EXPECT_LT(brightness(tile->at(0, 0)), 0.02);
-        EXPECT_LT(brightness(tile->at(kMenuTileSize - 1, kMenuTileSize - 1)), 0.02);
-        EXPECT_GT(goldPixels(*tile, 30, 13, 68, 4), 68 * 4 / 2);  // the top of the frame
-        EXPECT_GT(goldPixels(*tile, 12, 34, 100, 60), 400);       // the two characters
-        EXPECT_FALSE(isGold(tile->at(64, 30)));                   // lacquer above them
+    for (const MenuItemTiles& item :
+         {menuItemTiles(gameFont(), kHelpItemName), menuItemTiles(gameFont(), kHelpItemWords),
+          menuItemTiles(gameFont(), kChallengeItemWords)}) {
+        for (const Picture* tile : {&item.left, &item.right}) {
+            EXPECT_LT(brightness(tile->at(0, 0)), 0.02);
+            EXPECT_LT(brightness(tile->at(kMenuTileSize - 1, kMenuTileSize - 1)), 0.02);
+            EXPECT_GT(goldPixels(*tile, 30, 13, 68, 4), 68 * 4 / 2);  // the top of the frame
+            EXPECT_GT(goldPixels(*tile, 12, 34, 100, 60), 400);       // the lettering
+            EXPECT_FALSE(isGold(tile->at(64, 30)));                   // lacquer above it
+        }
     }
+}
+
+// The English keys, each word on its own tile.
+const std::vector<Picture>& englishKeys() {
+    static const std::vector<Picture> keys = [] {
+        std::vector<Picture> all;
+        for (const EnglishItemWords& words :
+             {kClassicItemWords, kChallengeItemWords, kHelpItemWords, kExitItemWords}) {
+            MenuItemTiles tiles = menuItemTiles(gameFont(), words);
+            all.push_back(std::move(tiles.left));
+            all.push_back(std::move(tiles.right));
+        }
+        return all;
+    }();
+    return keys;
+}
+
+// The lettering's gold inside a frame: the rows and columns of picture
+// pixels with gold in them, leaving out a border of insetX pixels left and
+// right and insetY above and below.
+struct GoldSpan {
+    int top = -1;
+    int bottom = -1;
+    int left = -1;
+    int right = -1;
+    int rowBands = 0;  // runs of rows with gold, parted by rows without
+};
+
+GoldSpan goldSpanWithin(const Picture& p, int insetX, int insetY) {
+    GoldSpan span;
+    bool inBand = false;
+    for (int y = insetY; y < p.height - insetY; ++y) {
+        bool rowHasGold = false;
+        for (int x = insetX; x < p.width - insetX; ++x) {
+            if (!isGold(p.at(x, y))) {
+                continue;
+            }
+            rowHasGold = true;
+            span.left = span.left < 0 ? x : std::min(span.left, x);
+            span.right = std::max(span.right, x);
+        }
+        if (rowHasGold) {
+            span.top = span.top < 0 ? y : span.top;
+            span.bottom = y;
+        }
+        span.rowBands += rowHasGold && !inBand;
+        inBand = rowHasGold;
+    }
+    return span;
+}
+
+// The key's rim is 6 pixels wide, from 3 pixels left and right and 12 above
+// and below, with corners of a radius of 16: the letters stand within.
+GoldSpan letteringOfKey(const Picture& key) {
+    return goldSpanWithin(key, 14, 21);
+}
+
+TEST(EnglishMenuKeys, SetLongWordsInTwoRowsAndShortOnesInOne) {
+    // CLASSIC, MODE, CHALLENGE, MODE, HOW TO, PLAY, EXIT, GAME.
+    constexpr int kRows[] = {2, 1, 2, 1, 2, 1, 1, 1};
+    for (std::size_t tile = 0; tile < englishKeys().size(); ++tile) {
+        EXPECT_EQ(letteringOfKey(englishKeys()[tile]).rowBands, kRows[tile]) << "tile " << tile;
+    }
+}
+
+TEST(EnglishMenuKeys, KeepTheirLettersOffTheRimWithAMargin) {
+    for (std::size_t tile = 0; tile < englishKeys().size(); ++tile) {
+        const Picture& key = englishKeys()[tile];
+        EXPECT_EQ(goldPixels(key, 10, 30, 5, 68), 0) << "left of the letters, tile " << tile;
+        EXPECT_EQ(goldPixels(key, 114, 30, 5, 68), 0) << "right of them, tile " << tile;
+        EXPECT_EQ(goldPixels(key, 24, 20, 80, 6), 0) << "above them, tile " << tile;
+        EXPECT_EQ(goldPixels(key, 24, 103, 80, 6), 0) << "below them, tile " << tile;
+    }
+}
+
+// The one-row words are lettered at one height, the largest at which the
+// widest of them still fits, so that one of them spans the key; the words
+// of two rows are no taller, and CHAL-LENGE, which fits only smaller, spans
+// the key too.
+TEST(EnglishMenuKeys, LetterAtOneSizeAsLargeAsTheWidestWordFits) {
+    constexpr std::size_t kOneRowTiles[] = {1, 5, 6, 7};
+    constexpr int kLetteringWidth = 98;
+    const GoldSpan mode = letteringOfKey(englishKeys()[1]);
+    int widest = 0;
+    for (const std::size_t tile : kOneRowTiles) {
+        const GoldSpan span = letteringOfKey(englishKeys()[tile]);
+        EXPECT_NEAR(span.bottom - span.top, mode.bottom - mode.top, 1) << "tile " << tile;
+        widest = std::max(widest, span.right - span.left);
+    }
+    EXPECT_GE(widest, kLetteringWidth - 6);
+    const GoldSpan challenge = letteringOfKey(englishKeys()[2]);
+    EXPECT_GE(challenge.right - challenge.left, kLetteringWidth - 6);
+    EXPECT_LT(challenge.bottom - challenge.top, 2 * (mode.bottom - mode.top) + 12);
+}
+
+TEST(EnglishLabel, ReadsLevelAcrossTheTwoCubesInLettersOfOneSize) {
+    EXPECT_EQ(std::u32string(kEnglishLabelLeft) + std::u32string(kEnglishLabelRight), U"LEVEL");
+    const LabelPictures label = englishLabelPictures(gameFont());
+    const GoldSpan left = goldSpanWithin(label.left, 14, 14);
+    const GoldSpan right = goldSpanWithin(label.right, 14, 14);
+    for (const Picture* cube : {&label.left, &label.right}) {
+        EXPECT_GT(goldPixels(*cube, 20, 4, 88, 6), 88 * 6 / 2);  // the frame
+        EXPECT_FALSE(isGold(cube->at(20, 20)));                  // lacquer inside it
+    }
+    EXPECT_EQ(left.rowBands, 1);
+    EXPECT_NEAR(left.top, right.top, 1);
+    EXPECT_NEAR(left.bottom, right.bottom, 1);
+    EXPECT_GE(left.right - left.left, 84) << "LEV as wide as the cube holds";
+    EXPECT_LT(right.right - right.left, left.right - left.left);
+}
+
+// Each English entry of the asset table shows the words of its item and
+// side: the asset table and the drawing agree on which tile is which.
+TEST(EnglishEntries, ShowTheWordsOfTheirItemAndSide) {
+    struct LetteredEntry {
+        assets::Art art;
+        EnglishItemWords item;
+        bool left;
+    };
+    const LetteredEntry entries[] = {
+        {assets::Art::classicItemLeft, {U"CLASSIC", U"MODE"}, true},
+        {assets::Art::modeItemRight, {U"CLASSIC", U"MODE"}, false},
+        {assets::Art::challengeItemLeft, {U"CHALLENGE", U"MODE"}, true},
+        {assets::Art::helpItemLeft, {U"HOW TO", U"PLAY"}, true},
+        {assets::Art::helpItemRight, {U"HOW TO", U"PLAY"}, false},
+        {assets::Art::exitItemLeft, {U"EXIT", U"GAME"}, true},
+        {assets::Art::exitItemRight, {U"EXIT", U"GAME"}, false},
+    };
+    for (const LetteredEntry& entry : entries) {
+        const std::size_t index = assets::pictureIndex(entry.art, 0, Language::English);
+        const MenuItemTiles expected = menuItemTiles(gameFont(), entry.item);
+        EXPECT_EQ(assetPictures()[index].rgb, entry.left ? expected.left.rgb : expected.right.rgb)
+            << assets::kPictureAssets[index].name;
+    }
+    const LabelPictures label = englishLabelPictures(gameFont());
+    EXPECT_EQ(
+        assetPictures()[assets::pictureIndex(assets::Art::leftLabel, 0, Language::English)].rgb,
+        label.left.rgb);
+    EXPECT_EQ(
+        assetPictures()[assets::pictureIndex(assets::Art::rightLabel, 0, Language::English)].rgb,
+        label.right.rgb);
 }
 
 TEST(PicturePanel, IsTheLandscapeCutIntoSixTilesTopRowFirst) {

@@ -134,6 +134,55 @@ INSTANTIATE_TEST_SUITE_P(AssetTable, PictureInArchive, testing::ValuesIn(kPictur
                              return entryName(info.param.name);
                          });
 
+// The mean difference per channel of two pictures of one size over the
+// pixels within `border` of an edge, or over the others.
+struct PictureDifference {
+    double nearTheEdges;
+    double inTheMiddle;
+};
+
+PictureDifference differenceOf(const SheetPicture& a, const SheetPicture& b, int border) {
+    double edgeSum = 0;
+    double middleSum = 0;
+    int edgeCount = 0;
+    int middleCount = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const bool nearAnEdge = std::min({x, y, a.width - 1 - x, a.height - 1 - y}) < border;
+            for (int c = 0; c < 3; ++c) {
+                const std::size_t at = (static_cast<std::size_t>(y) * a.width + x) * 3 + c;
+                const int difference = std::abs(a.rgb[at] - b.rgb[at]);
+                (nearAnEdge ? edgeSum : middleSum) += difference;
+                (nearAnEdge ? edgeCount : middleCount) += 1;
+            }
+        }
+    }
+    return {edgeSum / edgeCount, middleSum / middleCount};
+}
+
+// Each English entry is the Chinese picture of its art lettered anew: the
+// same frame round other words.
+TEST(DataArchive, HoldsEachEnglishPictureAsItsChineseOneWithOtherWords) {
+    int english = 0;
+    for (const assets::PictureAsset& asset : kPictureAssets) {
+        if (asset.language != Language::English) {
+            continue;
+        }
+        ++english;
+        const char* chineseName =
+            kPictureAssets[assets::pictureIndex(asset.art, asset.variant, Language::Chinese)].name;
+        const SheetPicture picture = decodedPicture(asset.name);
+        const SheetPicture chinese = decodedPicture(chineseName);
+        ASSERT_GT(picture.width, 0) << asset.name << " is missing or corrupt";
+        ASSERT_EQ(picture.width, chinese.width) << asset.name;
+        ASSERT_EQ(picture.height, chinese.height) << asset.name;
+        const PictureDifference difference = differenceOf(picture, chinese, 10);
+        EXPECT_LT(difference.nearTheEdges, 3) << asset.name << " beside " << chineseName;
+        EXPECT_GT(difference.inTheMiddle, 12) << asset.name << " beside " << chineseName;
+    }
+    EXPECT_EQ(english, 9);
+}
+
 class SoundInArchive : public testing::TestWithParam<assets::SoundAsset> {};
 
 TEST_P(SoundInArchive, IsAShortSixteenBitPcmWave) {

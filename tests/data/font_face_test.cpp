@@ -71,6 +71,28 @@ TEST(FontFace, EmboldeningThickensTheStrokes) {
     EXPECT_GT(bold, plain * 1.15);
 }
 
+// H stands on the baseline between its side bearings and rises about three
+// quarters of the em; p hangs below the baseline.
+TEST(FontFace, PlacesALetterOnItsBaselineWithinItsAdvance) {
+    const FontFace::PlacedGlyph h = gameFont().placedGlyph(U'H', 100, 0);
+    EXPECT_NEAR(h.top - h.mask.height(), 0, 1);
+    EXPECT_GT(h.top, 60);
+    EXPECT_LT(h.top, 85);
+    EXPECT_GT(h.left, 0);
+    EXPECT_LT(h.left + h.mask.width(), h.advance);
+    EXPECT_GT(h.advance, 50);
+    EXPECT_LT(h.advance, 100);
+    const FontFace::PlacedGlyph p = gameFont().placedGlyph(U'p', 100, 0);
+    EXPECT_LT(p.top - p.mask.height(), -10);
+}
+
+TEST(FontFace, EmboldeningWidensTheAdvanceByItsStrength) {
+    const FontFace::PlacedGlyph plain = gameFont().placedGlyph(U'E', 100, 0);
+    const FontFace::PlacedGlyph bold = gameFont().placedGlyph(U'E', 100, 6);
+    EXPECT_NEAR(bold.advance - plain.advance, 6, 0.01);
+    EXPECT_NEAR(bold.mask.width() - plain.mask.width(), 6, 1);
+}
+
 TEST(FontFace, ReportsACharacterItCannotDraw) {
     EXPECT_THROW(gameFont().glyph(U'\U0010FFFD', 64, 0), FontError);
 }
@@ -92,6 +114,19 @@ TEST(GlyphStamp, CentresTheInkOnTheGivenPoint) {
     EXPECT_NEAR(sumX / sum, 70, 1.5);
     EXPECT_NEAR(sumY / sum, 30, 1.5);
     EXPECT_EQ(stamp.coverage(10, 30), 0);
+}
+
+TEST(GlyphStamp, SetOnABaselineStandsOnItRightOfThePen) {
+    const GlyphStamp stamp = GlyphStamp::onBaseline(gameFont(), U'H', 40, 20, 60);
+    double onTheLine = 0;
+    for (double x = 0; x < 60; x += 0.25) {
+        EXPECT_EQ(stamp.coverage(x, 61), 0) << "below the baseline at x = " << x;
+        onTheLine += stamp.coverage(x, 59.5);
+    }
+    EXPECT_GT(onTheLine, 4) << "no foot on the baseline";
+    for (double y = 20; y < 60; y += 0.25) {
+        EXPECT_EQ(stamp.coverage(19.75, y), 0) << "left of the pen at y = " << y;
+    }
 }
 
 TEST(GlyphStamp, BlurringSpreadsTheInkButKeepsItsAmount) {

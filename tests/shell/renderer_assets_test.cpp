@@ -231,7 +231,7 @@ TEST_F(AssetArchive, PicturesBeyondTheGamesBoundsBecomeEmptyTextures) {
 }
 
 TEST_F(AssetArchive, AMissingSoundStopsTheStartAfterEveryPicture) {
-    glDeleteLists(assets::listOfPicture(0), kCellOutlineList);
+    glDeleteLists(assets::listOfPicture(0), assets::kLastList);
     packArchive({}, kSoundAssets.back().name);
     EXPECT_FALSE(prepareRenderer("data.xq"));
     for (std::size_t index = 0; index < kPictureCount; ++index) {
@@ -242,6 +242,7 @@ TEST_F(AssetArchive, AMissingSoundStopsTheStartAfterEveryPicture) {
     EXPECT_EQ(soundBlobs.menuSound.data, nullptr);
     EXPECT_FALSE(listExists(assets::listOfPicture(0)));
     EXPECT_FALSE(listExists(kCellOutlineList));
+    EXPECT_FALSE(listExists(assets::kLastList));
 }
 
 TEST_F(AssetArchive, AMissingWallPictureStopsTheStartAtOnce) {

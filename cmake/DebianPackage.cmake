@@ -130,5 +130,9 @@ foreach(component IN LISTS CPACK_COMPONENTS_ALL)
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}
         COMPONENT ${component} EXCLUDE_FROM_ALL)
 endforeach()
+# What lintian takes for a misspelling in the game's binary, and is not.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/calvex.lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME calvex
+    COMPONENT game EXCLUDE_FROM_ALL)
 
 include(CPack)

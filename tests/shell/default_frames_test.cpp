@@ -77,11 +77,7 @@ std::string nameOf(const NamedState& screen) {
 // FNV-1a over the frame's RGB bytes, bottom row first, in hexadecimal.
 std::string frameChecksum(const GameState& state) {
     drawFrameOf(state);
-    glFinish();
-    std::vector<std::uint8_t> pixels(800 * 600 * 3);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    const std::vector<std::uint8_t> pixels = readFramePixels();
     std::uint64_t hash = 14695981039346656037ULL;
     for (const std::uint8_t byte : pixels) {
         hash = (hash ^ byte) * 1099511628211ULL;

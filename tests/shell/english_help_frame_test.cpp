@@ -35,11 +35,7 @@ Pixels helpFrameIn(Language language) {
     help.helpShape = 3;
     glColor3f(1.0f, 1.0f, 1.0f);
     drawFrameOf(help);
-    glFinish();
-    Pixels pixels(kWidth * kHeight * 3);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    Pixels pixels = readFramePixels();
     setInterfaceLanguage(Language::Chinese);
     return pixels;
 }

@@ -42,3 +42,12 @@ void prepareUntexturedRenderer() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 }
+
+std::vector<std::uint8_t> readFramePixels() {
+    glFinish();
+    std::vector<std::uint8_t> pixels(800 * 600 * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}

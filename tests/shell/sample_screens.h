@@ -3,6 +3,9 @@
 // pictures, so that frames follow the drawing code and not the art.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "game/game_state.h"
 
 // A game in play: walls, a ragged stack, three lamps, a piece near the top.
@@ -11,3 +14,7 @@ GameState playState();
 // The game's drawing state as prepareRenderer leaves it, without pictures.
 // Needs the current context.
 void prepareUntexturedRenderer();
+
+// The 800 x 600 back buffer as RGB bytes, bottom row first, once every
+// drawing call before has finished.
+std::vector<std::uint8_t> readFramePixels();

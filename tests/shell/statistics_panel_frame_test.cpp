@@ -75,26 +75,17 @@ PlayOverlay widestOverlay(const GameState& state) {
 
 using Pixels = std::vector<std::uint8_t>;
 
-Pixels readFrame() {
-    glFinish();
-    Pixels pixels(800 * 600 * 3);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
-}
-
 Pixels frameOf(const GameState& state) {
     glColor3f(1.0f, 1.0f, 1.0f);
     drawFrameOf(state);
-    return readFrame();
+    return readFramePixels();
 }
 
 // The overlay's ink alone, on a cleared frame.
 Pixels inkOf(const PlayOverlay& overlay) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawPlayOverlay(overlay);
-    return readFrame();
+    return readFramePixels();
 }
 
 bool lit(const Pixels& pixels, std::size_t at) {

@@ -1,6 +1,7 @@
 #include "shell/profile/records_store.h"
 
 #include <system_error>
+#include <utility>
 
 #include "shell/profile/profile_files.h"
 #include "shell/profile/profile_paths.h"
@@ -53,7 +54,7 @@ std::filesystem::path withSuffix(std::filesystem::path file, const char* suffix)
 }
 
 RecordSaving failedSaving(const std::filesystem::path& file, const std::string& cause) {
-    return {false, {}, "cannot save the result in " + displayPath(file) + ": " + cause};
+    return {false, {}, "cannot save the result in " + displayPath(file) + ": " + cause, {}};
 }
 
 // Makes the folder of file with its parents; the cause when it cannot.
@@ -106,6 +107,7 @@ RecordSaving addRecord(const GameRecord& result, const std::filesystem::path& fi
     RecordSaving saving;
     saving.entered = merge(stored.records, result);
     if (!saving.entered) {
+        saving.records = std::move(stored.records);
         return saving;
     }
     if (stored.state == FileState::Damaged) {
@@ -118,14 +120,17 @@ RecordSaving addRecord(const GameRecord& result, const std::filesystem::path& fi
     if (!replaceFile(file, formatRecords(stored.records), cause)) {
         saving.entered = false;
         saving.error = failedSaving(file, cause).error;
+        return saving;
     }
+    saving.records = std::move(stored.records);
     return saving;
 }
 
 RecordSaving addRecord(const GameRecord& result) {
     const std::filesystem::path file = recordsFilePath();
     if (file.empty()) {
-        return {false, {}, "cannot save the result: the system names no folder for the records"};
+        return {
+            false, {}, "cannot save the result: the system names no folder for the records", {}};
     }
     return addRecord(result, file);
 }

@@ -34,6 +34,9 @@ struct RecordSaving {
     // naming the path and the system's words, for one line on standard
     // error. The game goes on either way.
     std::string error;
+    // When the records could be read: as they stand afterwards, each mode's
+    // best first.
+    std::vector<GameRecord> records;
 };
 
 // How a result joins the records: enterRecord's rules, or another merge

@@ -59,6 +59,7 @@ void store(const GameRecord& result) {
     }
     if (saving.entered) {
         markLastResultEntered();
+        setBestRows(saving.records);
     }
 }
 
@@ -90,7 +91,6 @@ void storeEndedGames() {
     for (const GameRecord& result : ended) {
         store(result);
     }
-    setBestRows(loadRecords().records);
 }
 
 GameRecord stampedAt(GameRecord result, std::int64_t now) {

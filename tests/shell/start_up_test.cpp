@@ -23,6 +23,7 @@
 #include "shell/profile/records_store.h"
 #include "shell/program/calvex_run.h"
 #include "shell/program/exit_status.h"
+#include "shell/program/player_facts.h"
 #include "shell/texts/interface_texts.h"
 
 namespace {
@@ -373,6 +374,8 @@ TEST_F(OnFakePort, AGameOverIsStoredInTheRecords) {
     EXPECT_EQ(stored.records[0].mode, GameMode::Classic);
     EXPECT_EQ(stored.records[0].pieces, after.session.piecesPlaced);
     EXPECT_GT(stored.records[0].endedAt, 1700000000);
+    EXPECT_EQ(currentPlayerFacts().bestClassicRows, stored.records[0].rows)
+        << "the panel shows the new best";
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Writes the starting corpus of the JPEG24bitXQ fuzzer into the folder named by its argument:
 // small pictures of every JPEG kind the codec reads, and of PNG, GIF and BMP, since the harness
 // reaches all four. Made at build time, so that no picture sits in the repository.
-#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "bmp_builder.h"
@@ -100,13 +100,12 @@ std::vector<CorpusFile> otherFormatPictures() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s SEED_FOLDER\n", argv[0]);
+    const std::optional<std::filesystem::path> folder = seedFolderArgument(argc, argv);
+    if (!folder) {
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
-    const bool written = writeCorpus(folder, jpegPictures()) &&
-                         writeCorpus(folder, otherFormatPictures()) &&
-                         writeCorpus(folder, hostilePictures());
+    const bool written = writeCorpus(*folder, jpegPictures()) &&
+                         writeCorpus(*folder, otherFormatPictures()) &&
+                         writeCorpus(*folder, hostilePictures());
     return written ? 0 : 1;
 }

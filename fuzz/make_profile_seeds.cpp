@@ -1,8 +1,8 @@
 // Writes the starting corpora of the settings and records fuzzers into the
 // folder given as the only argument: ARG/settings and ARG/records, files of
 // each kind both good and bad in every way their readers tell apart.
-#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,11 +52,11 @@ std::vector<CorpusFile> recordsInputs() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s SEED_FOLDER\n", argv[0]);
+    const std::optional<std::filesystem::path> folder = seedFolderArgument(argc, argv);
+    if (!folder) {
         return 2;
     }
-    const std::filesystem::path root = argv[1];
+    const std::filesystem::path& root = *folder;
     return writeCorpus(root / "settings", settingsInputs()) &&
                    writeCorpus(root / "records", recordsInputs())
                ? 0

@@ -2,8 +2,8 @@
 // given as the only argument: ARG/archive (bundles) and ARG/bmp (BMP data).
 // The seeds are made at build time, so that no binary sits in the repository.
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,11 +72,11 @@ std::vector<CorpusFile> bmpInputs() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s SEED_FOLDER\n", argv[0]);
+    const std::optional<std::filesystem::path> folder = seedFolderArgument(argc, argv);
+    if (!folder) {
         return 2;
     }
-    const std::filesystem::path root = argv[1];
+    const std::filesystem::path& root = *folder;
     return writeCorpus(root / "archive", archiveInputs()) && writeCorpus(root / "bmp", bmpInputs())
                ? 0
                : 1;

@@ -16,3 +16,11 @@ bool writeCorpus(const std::filesystem::path& folder, const std::vector<CorpusFi
     }
     return true;
 }
+
+std::optional<std::filesystem::path> seedFolderArgument(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s SEED_FOLDER\n", argc > 0 ? argv[0] : "seeds");
+        return std::nullopt;
+    }
+    return std::filesystem::path(argv[1]);
+}

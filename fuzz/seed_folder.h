@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,3 +15,7 @@ struct CorpusFile {
 // Writes each seed as a file named after it into folder, creating the folder. False, with a
 // message on standard error, when a file cannot be written.
 bool writeCorpus(const std::filesystem::path& folder, const std::vector<CorpusFile>& seeds);
+
+// The seed folder a generator's command line names (its one argument);
+// none, with the usage on standard error, for any other command line.
+std::optional<std::filesystem::path> seedFolderArgument(int argc, char** argv);

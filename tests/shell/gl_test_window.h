@@ -9,3 +9,10 @@ class GlTestWindow : public ::testing::Environment {
     void SetUp() override;
     void TearDown() override;
 };
+
+// Where a point given in eye coordinates lands in window pixels (x from the
+// left, y from the bottom) through the current projection and viewport.
+struct WindowPoint {
+    double x, y;
+};
+WindowPoint projectEyePoint(double x, double y, double z);

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <algorithm>
 #include <cmath>
@@ -46,25 +45,16 @@ struct Point3 {
 // Where a cube of edge 2 centred at this eye point lands: the box round its
 // eight corners as projected, a pixel wider each way for the edges' blend.
 ScreenBox screenBoxOfCube(Point3 centre) {
-    GLdouble modelview[16];
-    GLdouble projection[16];
-    GLint viewport[4];
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
     double left = kWidth, bottom = kHeight, right = 0, top = 0;
     for (const int dx : {-1, 1}) {
         for (const int dy : {-1, 1}) {
             for (const int dz : {-1, 1}) {
-                GLdouble x = 0, y = 0, depth = 0;
-                gluProject(centre.x + dx, centre.y + dy, centre.z + dz, modelview, projection,
-                           viewport, &x, &y, &depth);
-                left = std::min(left, x);
-                right = std::max(right, x);
-                bottom = std::min(bottom, y);
-                top = std::max(top, y);
+                const WindowPoint corner =
+                    projectEyePoint(centre.x + dx, centre.y + dy, centre.z + dz);
+                left = std::min(left, corner.x);
+                right = std::max(right, corner.x);
+                bottom = std::min(bottom, corner.y);
+                top = std::max(top, corner.y);
             }
         }
     }

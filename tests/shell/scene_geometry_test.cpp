@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <cmath>
 #include <vector>
@@ -68,21 +67,10 @@ class SceneGeometry : public ::testing::Test {
     // Where the front face of a cube centred at this eye point appears: its
     // four corners in window pixels.
     static std::vector<Point> frontFaceOf(double x, double y, double z) {
-        GLdouble modelview[16];
-        GLdouble projection[16];
-        GLint viewport[4];
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-        glGetDoublev(GL_PROJECTION_MATRIX, projection);
-        glGetIntegerv(GL_VIEWPORT, viewport);
         std::vector<Point> face;
         for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
-            Point window{};
-            GLdouble depth = 0;
-            gluProject(x + dx, y + dy, z + 1, modelview, projection, viewport, &window.x, &window.y,
-                       &depth);
-            face.push_back(window);
+            const WindowPoint window = projectEyePoint(x + dx, y + dy, z + 1);
+            face.push_back({window.x, window.y});
         }
         return face;
     }

@@ -166,6 +166,11 @@ bool prepareRenderer(const XQArchive* archive) {
         return false;
     }
     buildDisplayLists();
+    setDrawingState();
+    return true;
+}
+
+void setDrawingState() {
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_SMOOTH);
     glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
@@ -173,7 +178,6 @@ bool prepareRenderer(const XQArchive* archive) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    return true;
 }
 
 void freeSounds() {

@@ -33,6 +33,9 @@ bool prepareRenderer(const char* archivePath);
 // a verified archive; false when an entry is missing.
 bool loadAssets(const XQArchive* archive);
 void buildDisplayLists();
+// The fixed drawing state of every frame: texturing, smooth shading, the
+// black clear colour, the depth test, perspective-correct textures.
+void setDrawingState();
 
 // Releases the three sounds, in the order they were read.
 void freeSounds();

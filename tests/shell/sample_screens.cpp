@@ -35,12 +35,7 @@ GameState playState() {
 void prepareUntexturedRenderer() {
     createTextFont();
     buildDisplayLists();
-    glEnable(GL_TEXTURE_2D);
-    glShadeModel(GL_SMOOTH);
-    glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
-    glClearDepth(1.0);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    setDrawingState();
 }
 
 std::vector<std::uint8_t> readFramePixels() {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "archive_directory.h"
+#include "assetlib/archive/archive_directory.h"
 #include "bench_files.h"
-#include "read_only_file.h"
+#include "assetlib/files/read_only_file.h"
 #include "tessork.h"
 
 namespace {

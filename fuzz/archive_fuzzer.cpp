@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "assetlib/archive_handle.h"
+#include "assetlib/archive/archive_handle.h"
 #include "scratch_dir.h"
 #include "tessork.h"
 

@@ -1,4 +1,4 @@
-#include "assetlib/about_text.h"
+#include "assetlib/about/about_text.h"
 
 #include <gtest/gtest.h>
 

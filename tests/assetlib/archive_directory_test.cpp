@@ -1,4 +1,4 @@
-#include "assetlib/archive_directory.h"
+#include "assetlib/archive/archive_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "assetlib/xq_format.h"
+#include "assetlib/archive/xq_format.h"
 #include "bundle_builder.h"
 #include "in_scratch_dir.h"
 #include "tessork.h"

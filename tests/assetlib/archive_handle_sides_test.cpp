@@ -4,7 +4,7 @@
 // the archive kept in memory hands out what it verified, as ever, while the
 // one read from its file hands out an entry only as long as the file holds it
 // as verified, and else says that the archive changed.
-#include "assetlib/archive_handle.h"
+#include "assetlib/archive/archive_handle.h"
 
 #include <gtest/gtest.h>
 

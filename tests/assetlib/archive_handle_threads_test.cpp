@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "assetlib/archive_handle.h"
+#include "assetlib/archive/archive_handle.h"
 #include "in_place_rewriter.h"
 #include "in_scratch_dir.h"
 #include "xq_archives.h"

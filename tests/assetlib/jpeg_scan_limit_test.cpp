@@ -2,7 +2,7 @@
 // one with more does not, however few bytes its extra scans take.
 #include <gtest/gtest.h>
 
-#include "assetlib/codec_formats.h"
+#include "assetlib/pictures/codec_formats.h"
 #include "picture_encoders.h"
 
 namespace {

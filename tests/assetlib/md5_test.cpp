@@ -1,4 +1,4 @@
-#include "assetlib/md5.h"
+#include "assetlib/digest/md5.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "picture_canvas.h"
+#include "assetlib/pictures/picture_canvas.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Files with holes read through SparseFileReader give the bytes that reading
 // them gives, whatever the pieces the reader is asked for.
-#include "assetlib/sparse_file_reader.h"
+#include "assetlib/files/sparse_file_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "assetlib/xq_format.h"
+#include "assetlib/archive/xq_format.h"
 
 #include <gtest/gtest.h>
 

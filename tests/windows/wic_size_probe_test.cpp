@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "assetlib/wic_size_probe.h"
+#include "assetlib/pictures/wic_size_probe.h"
 #include "bmp_builder.h"
 #include "tiny_gif.h"
 

@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "archive_seal_pass.h"
+#include "assetlib/archive/archive_seal_pass.h"
 #include "command_line.h"
 #include "name_escape.h"
-#include "safe_entry_name.h"
+#include "assetlib/archive/safe_entry_name.h"
 #include "staged_entry.h"
 #include "target_folder.h"
 

@@ -2,7 +2,7 @@
 
 #include <signal.h>
 
-#include "staged_output.h"
+#include "assetlib/files/staged_output.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "archive_seal_pass.h"
+#include "assetlib/archive/archive_seal_pass.h"
 #include "command_line.h"
 #include "name_escape.h"
 

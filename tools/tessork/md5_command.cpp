@@ -20,8 +20,8 @@
 
 #include "command_line.h"
 #include "descriptor.h"
-#include "digest_text.h"
-#include "md5.h"
+#include "assetlib/digest/digest_text.h"
+#include "assetlib/digest/md5.h"
 #include "name_escape.h"
 
 namespace {

@@ -10,14 +10,14 @@
 #include <string>
 #include <string_view>
 
-#include "bundle_plan.h"
+#include "assetlib/archive/bundle_plan.h"
 #include "command_line.h"
 #include "interrupt_cleanup.h"
 #include "name_escape.h"
-#include "safe_entry_name.h"
-#include "sealed_archive_writer.h"
+#include "assetlib/archive/safe_entry_name.h"
+#include "assetlib/archive/sealed_archive_writer.h"
 #include "tessork.h"
-#include "xq_format.h"
+#include "assetlib/archive/xq_format.h"
 
 namespace {
 

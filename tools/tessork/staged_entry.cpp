@@ -7,8 +7,8 @@
 #include <cerrno>
 
 #include "entry_path.h"
-#include "temporary_name.h"
-#include "unnamed_file.h"
+#include "assetlib/files/temporary_name.h"
+#include "assetlib/files/unnamed_file.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <GL/gl.h>
 
 #include "assetlib/tessork.h"
-#include "shell/frame/asset_manifest.h"
+#include "common/asset_manifest.h"
 
 // One texture per picture of the asset table, by asset index.
 extern std::array<GLuint, assets::kPictureCount> textureIds;

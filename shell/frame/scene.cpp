@@ -7,7 +7,7 @@
 
 #include "game/game_lock.h"
 #include "game/piece_catalogue.h"
-#include "shell/frame/asset_manifest.h"
+#include "common/asset_manifest.h"
 #include "shell/frame/frame_description.h"
 #include "shell/frame/help_lines.h"
 #include "shell/frame/text_overlay.h"

@@ -1,9 +1,9 @@
-// The language the game speaks to the player: the Chinese of its design,
-// or English. Chosen once at start-up, before the window opens and the
-// timer starts, and only read afterwards.
+// The language the game speaks to the player (common/language.h). Chosen
+// once at start-up, before the window opens and the timer starts, and only
+// read afterwards.
 #pragma once
 
-enum class Language { Chinese, English };
+#include "common/language.h"
 
 Language interfaceLanguage();
 void setInterfaceLanguage(Language language);

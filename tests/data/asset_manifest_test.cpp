@@ -2,7 +2,7 @@
 // picture of every art and variant, the lettered ones drawn once per
 // language alike in shape and size, and list numbers that leave the game's
 // first thirty pictures and the cell outline where they always were.
-#include "shell/frame/asset_manifest.h"
+#include "common/asset_manifest.h"
 
 #include <gtest/gtest.h>
 

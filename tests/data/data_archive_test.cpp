@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "contact_sheet.h"
-#include "shell/frame/asset_manifest.h"
+#include "common/asset_manifest.h"
 #include "tessork.h"
 #include "wave_reader.h"
 

@@ -18,7 +18,7 @@
 #include "bmp_builder.h"
 #include "picture_encoders.h"
 #include "scratch_dir.h"
-#include "shell/frame/asset_manifest.h"
+#include "common/asset_manifest.h"
 #include "wave_image.h"
 
 namespace {

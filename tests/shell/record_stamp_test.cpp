@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-#include "../profile/scoped_environment.h"
+#include "scoped_environment.h"
 #include "shell/program/record_keeper.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "shell/frame/frame_picture.h"
 #include "shell/platform/fake/fake_platform.h"
 #include "shell/program/main_loop.h"
-#include "tests/game/test_deadline.h"
+#include "test_deadline.h"
 
 namespace {
 

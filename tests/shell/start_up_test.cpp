@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "../profile/scoped_environment.h"
+#include "scoped_environment.h"
 #include "game/game_lock.h"
 #include "game/virtual_keys.h"
 #include "in_scratch_dir.h"

@@ -8,7 +8,7 @@
 #include "font_face.h"
 #include "panel_art.h"
 #include "picture.h"
-#include "shell/frame/asset_manifest.h"
+#include "common/asset_manifest.h"
 #include "sound_clip.h"
 
 class AssetArt {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "shell/texts/language.h"
+#include "common/language.h"
 
 namespace assets {
 

@@ -23,6 +23,7 @@ if(CALVEX_BUILD_TESTS)
     set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
 endif()
 
+link_libraries($<BUILD_INTERFACE:calvex_warnings>)
 add_subdirectory(game)
 add_subdirectory(assetlib)
 add_subdirectory(shell)

@@ -145,14 +145,14 @@ std::optional<GameRecord> recordOf(std::string_view line, std::string& problem) 
     const auto rows = numberIn(fields[1], 0, kLargestCount);
     const auto level = numberIn(fields[2], 1, std::numeric_limits<std::int32_t>::max());
     const auto pieces = numberIn(fields[3], 0, kLargestCount);
-    const auto seconds = numberIn(fields[4], 0, kLargestCount);
+    const auto playSeconds = numberIn(fields[4], 0, kLargestCount);
     const std::optional<Moment> moment = momentOf(fields[5]);
     const std::array<std::pair<bool, const char*>, kFieldCount> checks = {{
         {mode.has_value(), "mode"},
         {rows.has_value(), "rows"},
         {level.has_value(), "level"},
         {pieces.has_value(), "pieces"},
-        {seconds.has_value(), "seconds"},
+        {playSeconds.has_value(), "seconds"},
         {moment.has_value(), "date"},
     }};
     for (std::size_t i = 0; i < kFieldCount; ++i) {
@@ -166,7 +166,7 @@ std::optional<GameRecord> recordOf(std::string_view line, std::string& problem) 
     record.rows = static_cast<std::uint32_t>(*rows);
     record.level = static_cast<std::int32_t>(*level);
     record.pieces = static_cast<std::uint32_t>(*pieces);
-    record.playSeconds = static_cast<std::uint32_t>(*seconds);
+    record.playSeconds = static_cast<std::uint32_t>(*playSeconds);
     record.endedAt = moment->endedAt;
     record.utcOffsetMinutes = moment->utcOffsetMinutes;
     return record;

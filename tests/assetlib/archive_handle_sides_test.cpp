@@ -146,8 +146,8 @@ TEST_P(ArchiveHandleSides, AfterTheFileChangesOnlyVerifiedBytesComeOut) {
 
 INSTANTIATE_TEST_SUITE_P(EachSide, ArchiveHandleSides,
                          testing::Values(Kept::InMemory, Kept::FromFile),
-                         [](const testing::TestParamInfo<Kept>& info) {
-                             return info.param == Kept::InMemory ? "InMemory" : "FromFile";
+                         [](const testing::TestParamInfo<Kept>& tested) {
+                             return tested.param == Kept::InMemory ? "InMemory" : "FromFile";
                          });
 
 }  // namespace

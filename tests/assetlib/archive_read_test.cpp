@@ -132,9 +132,9 @@ TEST_F(ArchiveRead, ChangingAnySingleByteMakesTheWholeArchiveInvalid) {
     ASSERT_EQ(readEntry("good.xq", "b").result, TESSORK_XQ_FOUND);
     for (const ChangedByte& change : kChangedBytes) {
         SCOPED_TRACE(change.what);
-        for (const std::uint8_t flip : {0x01, 0x80}) {
+        for (const int flip : {0x01, 0x80}) {
             Bytes changed = good;
-            changed[change.offset] ^= flip;
+            changed[change.offset] = static_cast<std::uint8_t>(changed[change.offset] ^ flip);
             writeFile("changed.xq", changed);
             EXPECT_EQ(readEntry("changed.xq", "alpha").result, TESSORK_XQ_INVALID);
             EXPECT_EQ(readEntry("changed.xq", "b").result, TESSORK_XQ_INVALID);

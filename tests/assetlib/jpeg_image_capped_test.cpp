@@ -108,7 +108,7 @@ TEST_P(CappedPicture, IsDecodedWithinTheLimitsAndRefusedOverThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, CappedPicture, testing::ValuesIn(cappedCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 TEST(CappedPictureLimits, NoSideOrNoPixelsRefuseEveryPicture) {
     const Bytes encoded = pngOf(1, 1);

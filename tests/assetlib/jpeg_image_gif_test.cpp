@@ -97,6 +97,6 @@ TEST_P(EveryGif, DecodesTheFirstFrameOnItsScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryGif, testing::ValuesIn(gifCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 }  // namespace

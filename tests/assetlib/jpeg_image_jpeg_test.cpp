@@ -164,7 +164,7 @@ TEST_P(EveryJpeg, DecodesToTheEncodedPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryJpeg, testing::ValuesIn(jpegCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 TEST(JpegImage, JpegCutInsideItsScanKeepsTheRowsItHolds) {
     const SamplePicture picture = gradientPicture(64, 64, 3);

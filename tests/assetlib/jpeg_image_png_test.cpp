@@ -139,6 +139,6 @@ TEST_P(EveryPng, DecodesToTheStoredColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryPng, testing::ValuesIn(pngCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 }  // namespace

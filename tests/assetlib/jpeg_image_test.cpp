@@ -95,7 +95,7 @@ TEST_P(EveryFormat, EveryPixelIsInPlace) {
 INSTANTIATE_TEST_SUITE_P(Formats, EveryFormat,
                          testing::Values(FormatCase{"Jpeg", asJpeg, 4}, FormatCase{"Png", asPng, 0},
                                          FormatCase{"Gif", asGif, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // A BMP gives the pixels BMP24bitXQ reads from it, in the fields of JPEG24bitXQ.
 class EveryBmp : public testing::TestWithParam<BmpSpec> {};
@@ -116,8 +116,8 @@ TEST_P(EveryBmp, GivesThePixelsOfTheBmpReader) {
 // Rows without padding, padded rows, and a top-down picture.
 INSTANTIATE_TEST_SUITE_P(Bmps, EveryBmp,
                          testing::Values(BmpSpec{48, 32}, BmpSpec{5, 3}, BmpSpec{7, -4}),
-                         [](const auto& info) {
-                             const BmpSpec& bmp = info.param;
+                         [](const auto& tested) {
+                             const BmpSpec& bmp = tested.param;
                              return std::to_string(bmp.width) + "x" +
                                     std::to_string(std::abs(bmp.height)) +
                                     (bmp.height < 0 ? "TopDown" : "");
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UndecodableCase{"BmpWithoutPixels", makeBmp({0, 0})},
                     UndecodableCase{"BmpOf32Bits", makeBmp({4, 2, 54, 32})},
                     UndecodableCase{"BmpWithPixelsInsideItsHeaders", makeBmp({4, 2, 40})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(JpegImage, NoBlobGivesAnEmptyImage) {
     Image24 image{-1, -1, -1, -1, -1, nullptr};
@@ -219,12 +219,12 @@ INSTANTIATE_TEST_SUITE_P(
         UndecodableCase{"ProgressiveJpegOverDecoderMemory",
                         withAnnouncedSize(smallJpeg(true), 10000, 10000)},
         UndecodableCase{"GifOfLargestScreen", gifWithScreen(65535, 65535)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // A few bytes each, every scan costs the decoder a pass over the picture.
 INSTANTIATE_TEST_SUITE_P(OverTheScanLimit, Undecodable,
                          testing::Values(UndecodableCase{"ProgressiveJpegOfThousandsOfScans",
                                                          withEmptyScans(smallJpeg(true), 5000)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

@@ -90,6 +90,6 @@ TEST_P(NonRegularFile, ADeviceIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryPoints, NonRegularFile, testing::ValuesIn(entryPoints()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

@@ -15,8 +15,8 @@ struct SizeCase {
     bool fits;
 };
 
-std::string nameOf(const testing::TestParamInfo<SizeCase>& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+std::string nameOf(const testing::TestParamInfo<SizeCase>& tested) {
+    return std::to_string(tested.param.width) + "x" + std::to_string(tested.param.height);
 }
 
 class PixelLimit : public testing::TestWithParam<SizeCase> {};

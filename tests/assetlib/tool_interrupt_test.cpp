@@ -94,8 +94,8 @@ TEST_P(InterruptedPack, LeavesTheOldArchiveAndNoTemporaryFile) {
 
 INSTANTIATE_TEST_SUITE_P(EachSignal, InterruptedPack,
                          testing::Values(SIGINT, SIGTERM, SIGHUP, SIGKILL),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return std::string(sigabbrev_np(info.param));
+                         [](const testing::TestParamInfo<int>& tested) {
+                             return std::string(sigabbrev_np(tested.param));
                          });
 
 }  // namespace

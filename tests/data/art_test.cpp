@@ -221,8 +221,8 @@ TEST_P(LabelCube, ShowsAGoldCharacterInAGoldFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelWord, LabelCube, testing::Values(LabelCase{U'等'}, LabelCase{U'级'}),
-                         [](const testing::TestParamInfo<LabelCase>& info) {
-                             return info.param.character == U'等' ? "Deng" : "Ji";
+                         [](const testing::TestParamInfo<LabelCase>& tested) {
+                             return tested.param.character == U'等' ? "Deng" : "Ji";
                          });
 
 TEST(LabelCubes, CarryDifferentCharacters) {

@@ -130,8 +130,8 @@ TEST_P(PictureInArchive, WrapsAroundItsEdgesWithoutASeam) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AssetTable, PictureInArchive, testing::ValuesIn(kPictureAssets),
-                         [](const testing::TestParamInfo<assets::PictureAsset>& info) {
-                             return entryName(info.param.name);
+                         [](const testing::TestParamInfo<assets::PictureAsset>& tested) {
+                             return entryName(tested.param.name);
                          });
 
 // The mean difference per channel of two pictures of one size over the
@@ -205,8 +205,8 @@ TEST_P(SoundInArchive, IsAShortSixteenBitPcmWave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AssetTable, SoundInArchive, testing::ValuesIn(kSoundAssets),
-                         [](const testing::TestParamInfo<assets::SoundAsset>& info) {
-                             return entryName(info.param.name);
+                         [](const testing::TestParamInfo<assets::SoundAsset>& tested) {
+                             return entryName(tested.param.name);
                          });
 
 TEST(DataArchive, HoldsExactlyTheEntriesOfTheAssetTable) {

@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Words, WordRows,
                                          SplitCase{U"SETTINGS", {U"SETT", U"INGS"}},
                                          SplitCase{U"HOW TO", {U"HOW", U"TO"}},
                                          SplitCase{U"GO ON", {U"GO", U"ON"}}),
-                         [](const testing::TestParamInfo<SplitCase>& info) {
-                             std::string name = ascii(info.param.word);
+                         [](const testing::TestParamInfo<SplitCase>& tested) {
+                             std::string name = ascii(tested.param.word);
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name;
                          });

@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelPace{3, milliseconds(600)}, LevelPace{4, milliseconds(400)},
                       LevelPace{5, milliseconds(200)}, LevelPace{6, milliseconds(100)},
                       LevelPace{7, milliseconds(10)}),
-    [](const ::testing::TestParamInfo<LevelPace>& info) {
-        return "Level" + std::to_string(info.param.level);
+    [](const ::testing::TestParamInfo<LevelPace>& tested) {
+        return "Level" + std::to_string(tested.param.level);
     });
 
 TEST_F(TimerThread, TheShowcaseStepsEveryThreeSecondsOnTheHelpScreen) {

@@ -118,6 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
                       s.stackVisible = false;
                   },
                   {.challengeGrid = true}}),
-    [](const ::testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FrameCase>& tested) { return tested.param.name; });
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_P(StateChanges, NeedANewFrameExactlyWhenThePictureChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StateChanges, ::testing::ValuesIn(stateChanges()),
-                         [](const auto& info) { return info.param.change.name; });
+                         [](const auto& tested) { return tested.param.change.name; });
 
 TEST(FrameDirty, TheFirstFrameIsNeededWhateverItShows) {
     FrameDirty frame;

@@ -46,7 +46,7 @@ TEST_P(EqualPictures, DrawTheSameFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EqualPictures, ::testing::ValuesIn(changesThatKeepThePicture()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 // The comparison can fail: changes of the picture draw other frames.
 class DifferentPictures : public EqualPictures {};
@@ -56,7 +56,7 @@ TEST_P(DifferentPictures, DrawAnotherFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DifferentPictures, ::testing::ValuesIn(changesOfThePicture()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 }  // namespace
 

@@ -160,8 +160,8 @@ TEST_P(LetteredTilesFrame, DiffersBetweenTheLanguagesOnlyOnTheLetteredTiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LetteredTilesFrame, testing::ValuesIn(letteredScreens()),
-                         [](const testing::TestParamInfo<LetteredScreen>& info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<LetteredScreen>& tested) {
+                             return tested.param.name;
                          });
 
 }  // namespace

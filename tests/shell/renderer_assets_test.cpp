@@ -201,9 +201,9 @@ TEST_P(OddWidthPicture, ReachesTheTexturePixelForPixel) {
 INSTANTIATE_TEST_SUITE_P(Sizes, OddWidthPicture,
                          ::testing::Values(std::pair{3, 5}, std::pair{130, 3}, std::pair{1001, 7},
                                            std::pair{1001, 71}),
-                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
-                             return std::to_string(info.param.first) + "x" +
-                                    std::to_string(info.param.second);
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& tested) {
+                             return std::to_string(tested.param.first) + "x" +
+                                    std::to_string(tested.param.second);
                          });
 
 TEST_F(AssetArchive, APictureThatDoesNotDecodeBecomesAnEmptyTexture) {

@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                           std::string(text(Text::RendererFailed)) +
                               "\n找不到数据文件 absent/data.xq,请重新安装游戏,或者用 --data PATH "
                               "指定数据文件.")}}),
-    [](const testing::TestParamInfo<StartFailure>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<StartFailure>& tested) { return tested.param.name; });
 
 class WindowStepFailures : public OnFakePort, public testing::WithParamInterface<Step> {};
 
@@ -189,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(EachStep, WindowStepFailures,
                          testing::Values(Step::CreateWindow, Step::AcquireDrawingSurface,
                                          Step::SetPixelFormat, Step::CreateGlContext,
                                          Step::MakeGlContextCurrent),
-                         [](const testing::TestParamInfo<Step>& info) {
-                             return std::string(fake_platform::nameOf(info.param));
+                         [](const testing::TestParamInfo<Step>& tested) {
+                             return std::string(fake_platform::nameOf(tested.param));
                          });
 
 TEST_F(OnFakePort, WithoutADisplayOneLineNamesTheProblemAndNothingElseIsSaid) {
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(EachWay, Quits,
                                          Quit{"ExitInTheMenu",
                                               {keyDown(vk::Down), keyDown(vk::Down),
                                                keyDown(vk::Down), keyDown(vk::Return)}}),
-                         [](const testing::TestParamInfo<Quit>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Quit>& tested) { return tested.param.name; });
 
 struct TeardownFailure {
     const char* name;
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                         text(Text::ReleaseSurfaceFailed)},
         TeardownFailure{"WindowDestruction", Step::DestroyWindow, text(Text::DestroyWindowFailed)},
         TeardownFailure{"Unregistration", Step::StopWindowSystem, text(Text::UnregisterFailed)}),
-    [](const testing::TestParamInfo<TeardownFailure>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TeardownFailure>& tested) { return tested.param.name; });
 
 // --window and --fullscreen: the window is made at that size and goes
 // fullscreen before it is shown; F11 and Alt+Enter come as toggles.

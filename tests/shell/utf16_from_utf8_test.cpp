@@ -41,6 +41,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "\xFF"
                    "a",
                    u"\uFFFDa"}),
-    [](const ::testing::TestParamInfo<Conversion>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Conversion>& tested) { return tested.param.name; });
 
 }  // namespace

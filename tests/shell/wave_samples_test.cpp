@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Length{"ThirtySecondsAt8kHz", {8000, 1, 8}, 30 * 8000, true},
                       Length{"ThirtyOneSecondsAt8kHz", {8000, 1, 8}, 31 * 8000, false},
                       Length{"HundredKilobytesAt1Hz", {1, 1, 16}, 50000, false}),
-    [](const ::testing::TestParamInfo<Length>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Length>& tested) { return tested.param.name; });
 
 TEST(WaveSamples, ADamagedImageGivesNoSamples) {
     std::vector<std::uint8_t> image = waveImage({44100, 1, 16}, 100, 0);

@@ -37,6 +37,6 @@ INSTANTIATE_TEST_SUITE_P(EntryPoints, DeviceFile,
                                                         return PackXQ("device.xq", path) ==
                                                                TESSORK_PACK_INPUT_ERROR;
                                                     }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

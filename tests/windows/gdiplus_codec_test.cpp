@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, GdiplusCappedCodec,
                                          CappedCase{"Gif64x32", gifWithScreen(64, 32), true},
                                          CappedCase{"Gif65x8", gifWithScreen(65, 8), false},
                                          CappedCase{"Gif46x45", gifWithScreen(46, 45), false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(GdiplusCappedCodecBomb, AHugeGifScreenIsRefused) {
     const Decoded capped = decodeCapped(gifWithScreen(18918, 18918));

@@ -116,7 +116,8 @@ FontFace::PlacedGlyph FontFace::placedGlyph(char32_t codePoint, int pixelSize,
     }
     // The unhinted advance in 16.16 pixels; emboldening widens the letter
     // by its strength, and the advance with it.
-    const double advance = face->glyph->linearHoriAdvance / 65536.0 + emboldenPixels;
+    const double advance =
+        static_cast<double>(face->glyph->linearHoriAdvance) / 65536.0 + emboldenPixels;
     return {std::move(mask), static_cast<double>(face->glyph->bitmap_left),
             static_cast<double>(face->glyph->bitmap_top), advance};
 }

@@ -1,9 +1,12 @@
 // Both languages say everything: each table gives every key exactly one
-// text, and the English help screen keeps the Chinese one's lines.
+// whole text, with the same placeholders in both, and the English help
+// screen keeps the Chinese one's lines.
 #include "shell/texts/interface_texts.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "shell/frame/help_lines.h"
@@ -38,8 +41,40 @@ TEST(InterfaceTexts, EachLanguageHasItsOwnWords) {
                       ? 1
                       : 0;
     }
-    // The title and the panel's dash are the same in both.
-    EXPECT_EQ(shared, 2);
+    // Only the title is the same in both.
+    EXPECT_EQ(shared, 1);
+}
+
+std::multiset<std::string> placeholdersOf(std::string_view text) {
+    std::multiset<std::string> names;
+    for (std::size_t open = text.find('{'); open != std::string_view::npos;
+         open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        EXPECT_NE(close, std::string_view::npos) << text;
+        names.emplace(text.substr(open + 1, close - open - 1));
+    }
+    return names;
+}
+
+// A translation carries every value of the message, as often as the other.
+TEST(InterfaceTexts, BothLanguagesHaveTheSamePlaceholders) {
+    for (std::size_t key = 0; key < kTextCount; ++key) {
+        EXPECT_EQ(placeholdersOf(textIn(Language::Chinese, static_cast<Text>(key))),
+                  placeholdersOf(textIn(Language::English, static_cast<Text>(key))))
+            << "key " << key;
+    }
+}
+
+// Spaces at either end would be there for code that glues texts together;
+// the texts are whole messages.
+TEST(InterfaceTexts, NoTextStartsOrEndsWithASpace) {
+    for (const Language language : {Language::Chinese, Language::English}) {
+        for (std::size_t key = 0; key < kTextCount; ++key) {
+            const std::string_view text = textIn(language, static_cast<Text>(key));
+            EXPECT_FALSE(text.starts_with(' ') || text.ends_with(' '))
+                << "'" << text << "', key " << key;
+        }
+    }
 }
 
 TEST(HelpScreen, KeepsItsPlacesInEveryLanguage) {

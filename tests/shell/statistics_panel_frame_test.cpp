@@ -64,7 +64,7 @@ PlayOverlay widestOverlay(const GameState& state) {
     PlayerFacts facts;
     facts.bestClassicRows = 88888;
     facts.bestChallengeRows = 88888;
-    facts.pauseKeyName = u"Pause";
+    facts.pauseKeyName = "Pause";
     GameState shown = state;
     shown.linesCleared = 88888;
     PlayOverlay overlay = describeOverlay(shown, session, facts);

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "game/level_thresholds.h"
 #include "shell/frame/help_lines.h"
 
 namespace {
@@ -87,6 +89,54 @@ TEST(HelpScreen, KeepsItsPlacesInEveryLanguage) {
     }
     EXPECT_EQ(chinese[1].text, u"操作说明:");
     EXPECT_EQ(english[1].text, u"Controls:");
+}
+
+// The numbers written in a text, in order.
+std::vector<std::uint32_t> numbersIn(std::string_view text) {
+    std::vector<std::uint32_t> numbers;
+    bool inNumber = false;
+    for (const char character : text) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(character)) != 0;
+        if (digit && !inNumber) {
+            numbers.push_back(0);
+        }
+        if (digit) {
+            numbers.back() = numbers.back() * 10 + static_cast<std::uint32_t>(character - '0');
+        }
+        inNumber = digit;
+    }
+    return numbers;
+}
+
+// The numbers a help line names: the number of levels, then each level with
+// the rows that reach it, from the game's own table; no other number but
+// the release date.
+std::vector<std::uint32_t> gameNumbersOf(Text line) {
+    if (line == Text::HelpLevels) {
+        return {static_cast<std::uint32_t>(kLevelThresholds.back().level)};
+    }
+    if (line != Text::HelpLevelRows) {
+        return {};
+    }
+    std::vector<std::uint32_t> numbers;
+    for (const LevelThreshold& threshold : kLevelThresholds) {
+        numbers.push_back(static_cast<std::uint32_t>(threshold.level));
+        numbers.push_back(threshold.lines);
+    }
+    return numbers;
+}
+
+TEST(HelpScreen, NamesTheLevelsAndThresholdsTheGameUses) {
+    for (const Language language : {Language::Chinese, Language::English}) {
+        for (int key = static_cast<int>(Text::HelpTitle);
+             key <= static_cast<int>(Text::HelpContact); ++key) {
+            const auto line = static_cast<Text>(key);
+            if (line != Text::HelpAuthor) {
+                EXPECT_EQ(numbersIn(textIn(language, line)), gameNumbersOf(line))
+                    << textIn(language, line);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -388,6 +388,17 @@ TEST_F(OnFakePort, PPausesAndTabShowsThePanel) {
     EXPECT_TRUE(after.session.panelVisible);
 }
 
+// With several keys bound to pause, the notice names the first of them,
+// whichever one paused.
+TEST_F(OnFakePort, ThePauseNoticeNamesTheFirstPauseKey) {
+    writeSettings("[keys]\npause = K, Pause\n");
+    fake_platform::queueEvents(thenClose(pressed({vk::Return, vk::Pause})));
+    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    const PlaySnapshot after = snapshotPlay();
+    ASSERT_TRUE(after.session.paused);
+    EXPECT_EQ(overlayOf(after).pauseNotice, u"游戏暂停[K]键继续");
+}
+
 // A key bound in the settings file acts as the key it stands for, and the
 // default key it replaced acts no more.
 TEST_F(OnFakePort, ABoundKeyReplacesTheDefaultOne) {

@@ -17,30 +17,14 @@
 #include <vector>
 
 #include "game/game_state.h"
-#include "game/piece_lifecycle.h"
 #include "shell/frame/renderer_assets.h"
 #include "shell/frame/scene.h"
 #include "shell/frame/text_overlay.h"
 #include "shell/platform/platform.h"
 #include "shell/program/game_window.h"
+#include "tests/shell/sample_screens.h"
 
 namespace {
-
-// A game in progress: a ragged stack of settled cells under the piece.
-GameState playingState() {
-    initGameState();
-    newGame();
-    GameState state = gameState;
-    state.menuVisible = false;
-    for (int row = 12; row <= 20; ++row) {
-        for (int column = 1; column <= 10; ++column) {
-            if ((column * 7 + row * 3) % 5 != 0) {
-                state.board[cellIndex(column, row)] = static_cast<TileId>(2 + (column + row) % 7);
-            }
-        }
-    }
-    return state;
-}
 
 platform::PixelSize openSize;
 
@@ -90,12 +74,13 @@ void drawFrames(benchmark::State& benchmarkState, const GameState& state) {
     }
 }
 
+// The screens of the frame tests.
 void BM_BoardScene(benchmark::State& benchmarkState) {
-    drawFrames(benchmarkState, playingState());
+    drawFrames(benchmarkState, playState());
 }
 
 void BM_MenuScene(benchmark::State& benchmarkState) {
-    GameState state = playingState();
+    GameState state = playState();
     state.menuVisible = true;
     state.menuBlink = {true, true, true, true};
     state.sceneSpin = 30.0f;
@@ -103,13 +88,7 @@ void BM_MenuScene(benchmark::State& benchmarkState) {
 }
 
 void BM_HelpScreen(benchmark::State& benchmarkState) {
-    GameState state = playingState();
-    state.menuVisible = true;
-    state.helpVisible = true;
-    state.helpColour = {0.4f, 0.8f, 0.3f};
-    state.helpAngles = {30.0f, 45.0f, 10.0f};
-    state.helpShape = 3;
-    drawFrames(benchmarkState, state);
+    drawFrames(benchmarkState, helpState());
 }
 
 // The game's own window, then the two fullscreen sizes.

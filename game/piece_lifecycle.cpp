@@ -3,6 +3,7 @@
 #include "collision.h"
 #include "effect_sink.h"
 #include "game_state.h"
+#include "level_thresholds.h"
 #include "piece_catalogue.h"
 #include "play_session.h"
 #include "random_generator.h"
@@ -15,15 +16,6 @@ constexpr int kCeilingRow = 0;
 constexpr int kFloorRow = 21;
 constexpr int kLeftWallColumn = 0;
 constexpr int kRightWallColumn = 11;
-
-struct LevelThreshold {
-    std::uint32_t lines;
-    std::int32_t level;
-};
-
-constexpr LevelThreshold kLevelThresholds[] = {
-    {10, 2}, {30, 3}, {60, 4}, {100, 5}, {150, 6}, {210, 7},
-};
 
 TileId& cell(int column, int row) {
     return gameState.board[cellIndex(column, row)];

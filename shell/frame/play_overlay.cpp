@@ -1,44 +1,68 @@
 #include "shell/frame/play_overlay.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "shell/frame/frame_description.h"
 #include "shell/texts/interface_texts.h"
+#include "shell/texts/utf16_from_utf8.h"
 
 namespace {
 
-std::u16string decimal(std::uint64_t value) {
-    std::u16string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char16_t>(u'0' + value % 10));
-        value /= 10;
-    } while (value != 0);
-    return digits;
+// Every text the overlay draws. Only these can be drawn (overlayText), and
+// the face chosen for the overlay has every character of them.
+constexpr std::array kOverlayTexts = {
+    Text::PauseNotice,       Text::PanelClassic,       Text::PanelChallenge,
+    Text::PanelRowsAndLevel, Text::PanelPiecesAndTime, Text::PanelBest,
+    Text::PanelNoBest,       Text::PanelGameOver,      Text::PanelNewRecord,
+};
+
+// The characters of the values the placeholders take: numbers, the clock's
+// colon, and the key names' letters, digits and the dash of no key.
+constexpr std::u16string_view kValueCharacters =
+    u"0123456789:-ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+constexpr bool isOverlayText(Text key) {
+    return std::ranges::find(kOverlayTexts, key) != kOverlayTexts.end();
+}
+
+template <Text key>
+std::u16string overlayText(std::initializer_list<Placeholder> values = {}) {
+    static_assert(isOverlayText(key), "the overlay draws only the texts of kOverlayTexts");
+    return drawnText(key, values);
 }
 
 // m:ss, the minutes growing past 59 rather than starting hours.
-std::u16string minutesAndSeconds(std::uint32_t seconds) {
-    const std::u16string secondsPart = decimal(seconds % 60);
-    return decimal(seconds / 60) + u":" + (secondsPart.size() < 2 ? u"0" : u"") + secondsPart;
+std::string minutesAndSeconds(std::uint32_t seconds) {
+    const std::uint32_t second = seconds % 60;
+    return std::to_string(seconds / 60) + (second < 10 ? ":0" : ":") + std::to_string(second);
+}
+
+std::u16string modeLine(bool challenge) {
+    return challenge ? overlayText<Text::PanelChallenge>() : overlayText<Text::PanelClassic>();
 }
 
 std::u16string bestLine(const std::optional<std::uint32_t>& best) {
-    return drawnText(Text::PanelBest) +
-           (best ? decimal(*best) + drawnText(Text::PanelBestUnit) : drawnText(Text::PanelNoBest));
+    return best ? overlayText<Text::PanelBest>({{"rows", std::to_string(*best)}})
+                : overlayText<Text::PanelNoBest>();
 }
 
 std::vector<std::u16string> panelLines(const GameState& state, const PlaySession& session,
                                        const PlayerFacts& facts) {
     const bool challenge = state.challengeMode;
     std::vector<std::u16string> lines{
-        drawnText(challenge ? Text::PanelChallenge : Text::PanelClassic),
-        drawnText(Text::PanelRows) + decimal(state.linesCleared) + drawnText(Text::PanelLevel) +
-            decimal(static_cast<std::uint32_t>(state.level)),
-        drawnText(Text::PanelPieces) + decimal(session.piecesPlaced) + drawnText(Text::PanelTime) +
-            minutesAndSeconds(playSecondsOf(session)),
+        modeLine(challenge),
+        overlayText<Text::PanelRowsAndLevel>(
+            {{"rows", std::to_string(state.linesCleared)}, {"level", std::to_string(state.level)}}),
+        overlayText<Text::PanelPiecesAndTime>(
+            {{"pieces", std::to_string(session.piecesPlaced)},
+             {"time", minutesAndSeconds(playSecondsOf(session))}}),
         bestLine(challenge ? facts.bestChallengeRows : facts.bestClassicRows),
     };
     if (session.gameEnded) {
-        lines.push_back(drawnText(Text::PanelGameOver) +
-                        (session.lastResultEnteredRecords ? drawnText(Text::PanelNewRecord) : u""));
+        lines.push_back(session.lastResultEnteredRecords ? overlayText<Text::PanelNewRecord>()
+                                                         : overlayText<Text::PanelGameOver>());
     }
     return lines;
 }
@@ -61,8 +85,7 @@ PlayOverlay describeOverlay(const GameState& state, const PlaySession& session,
                             const PlayerFacts& facts) {
     PlayOverlay overlay;
     if (pauseHolds(state, session)) {
-        overlay.pauseNotice =
-            drawnText(Text::PausedBefore) + facts.pauseKeyName + drawnText(Text::PausedAfter);
+        overlay.pauseNotice = overlayText<Text::PauseNotice>({{"key", facts.pauseKeyName}});
     }
     if (session.panelVisible && panelHasRoom(state, session)) {
         overlay.panelLines = panelLines(state, session, facts);
@@ -71,16 +94,9 @@ PlayOverlay describeOverlay(const GameState& state, const PlaySession& session,
 }
 
 std::u16string overlayCharacters() {
-    std::u16string characters = u"0123456789:-!  ";
-    for (const Text key :
-         {Text::PausedBefore, Text::PausedAfter, Text::PanelClassic, Text::PanelChallenge,
-          Text::PanelRows, Text::PanelLevel, Text::PanelPieces, Text::PanelTime, Text::PanelBest,
-          Text::PanelNoBest, Text::PanelBestUnit, Text::PanelGameOver, Text::PanelNewRecord}) {
-        characters += drawnText(key);
-    }
-    for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
-        characters += letter;
-        characters += static_cast<char16_t>(letter - u'A' + u'a');
+    std::u16string characters(kValueCharacters);
+    for (const Text key : kOverlayTexts) {
+        characters += utf16FromUtf8(text(key));
     }
     return characters;
 }

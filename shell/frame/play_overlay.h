@@ -13,11 +13,11 @@
 #include "game/play_session.h"
 
 // What the shell knows from the player's files: the best rows of each mode
-// in the records, and the name of the first key that pauses.
+// in the records, and the name of the first key that pauses (UTF-8).
 struct PlayerFacts {
     std::optional<std::uint32_t> bestClassicRows;
     std::optional<std::uint32_t> bestChallengeRows;
-    std::u16string pauseKeyName = u"P";
+    std::string pauseKeyName = "P";
 };
 
 struct PlayOverlay {

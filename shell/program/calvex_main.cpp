@@ -17,8 +17,7 @@ namespace {
 // line and the system, as a run would choose it.
 Settings settingsInForce(const CalvexOptions& options) {
     Settings settings = loadPlayerSettings();
-    settings.language =
-        codeOf(chooseLanguage(options.language, settings.language, systemLanguage()));
+    settings.language = codeOf(languageInForce(options.language, settings));
     return settings;
 }
 

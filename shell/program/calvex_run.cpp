@@ -54,7 +54,7 @@ int runCalvex(const CalvexOptions& options) {
         return kExitStartFailed;
     }
     const Settings settings = loadPlayerSettings();
-    setInterfaceLanguage(chooseLanguage(options.language, settings.language, systemLanguage()));
+    setInterfaceLanguage(languageInForce(options.language, settings));
     useKeyBindings(settings);
     setPauseKeyName(pauseKeyNameOf(settings));
     loadPlayerRecords();

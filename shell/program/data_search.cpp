@@ -59,22 +59,28 @@ std::optional<std::string> describeSkippedArchives(const DataSearch& search) {
     return "calvex: skipped " + skipped + "; using " + *search.found;
 }
 
-std::string describeDataProblemForBox(const DataSearch& search) {
-    const auto words = [](Text key) { return std::string(text(key)); };
+namespace {
+
+// What is wrong with the data file, in the game's language.
+std::string dataFault(const DataSearch& search) {
     if (search.found) {
-        return words(Text::DataDamagedBefore) + *search.found + words(Text::DataContentsAfter) +
-               words(Text::DataRemedy);
+        return filledText(Text::DataContentsUnusable, {{"path", *search.found}});
     }
-    std::string fault = words(Text::DataMissing) + kDataArchiveName;
-    if (search.attempts.size() == 1) {
-        fault = words(Text::DataMissing) + search.attempts.front().path;
-    }
+    const std::string asked =
+        search.attempts.size() == 1 ? search.attempts.front().path : kDataArchiveName;
+    std::string fault = filledText(Text::DataMissing, {{"path", asked}});
     for (const ArchiveAttempt& attempt : search.attempts) {
         if (attempt.problem == ArchiveProblem::Unreadable) {
-            fault = words(Text::DataUnreadable) + attempt.path;
+            fault = filledText(Text::DataUnreadable, {{"path", attempt.path}});
         } else if (attempt.problem == ArchiveProblem::Damaged) {
-            fault = words(Text::DataDamagedBefore) + attempt.path + words(Text::DataDamagedAfter);
+            fault = filledText(Text::DataDamaged, {{"path", attempt.path}});
         }
     }
-    return fault + words(Text::DataRemedy);
+    return fault;
+}
+
+}  // namespace
+
+std::string describeDataProblemForBox(const DataSearch& search) {
+    return filledText(Text::DataRemedy, {{"fault", dataFault(search)}});
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "shell/platform/platform.h"
+#include "shell/profile/ascii_text.h"
 
 namespace {
 
@@ -16,10 +17,10 @@ bool isSet(const char* value) {
 }  // namespace
 
 std::optional<Language> languageOfCode(std::string_view code) {
-    if (code == "zh") {
+    if (equalIgnoringAsciiCase(code, "zh")) {
         return Language::Chinese;
     }
-    if (code == "en") {
+    if (equalIgnoringAsciiCase(code, "en")) {
         return Language::English;
     }
     return std::nullopt;
@@ -55,7 +56,7 @@ std::string_view decidingLocale(const EnvironmentLookup& environment) {
 
 Language languageOfLanguageId(std::uint16_t languageId) {
     return (languageId & kPrimaryLanguageMask) == kPrimaryChinese ? Language::Chinese
-                                                                   : Language::English;
+                                                                  : Language::English;
 }
 
 Language systemLanguage() {
@@ -65,8 +66,7 @@ Language systemLanguage() {
     return languageOfLocale(decidingLocale([](const char* name) { return std::getenv(name); }));
 }
 
-Language chooseLanguage(std::optional<Language> option, std::string_view setting,
-                        Language system) {
+Language chooseLanguage(std::optional<Language> option, std::string_view setting, Language system) {
     if (option) {
         return *option;
     }
@@ -74,4 +74,8 @@ Language chooseLanguage(std::optional<Language> option, std::string_view setting
         return *set;
     }
     return system;
+}
+
+Language languageInForce(std::optional<Language> option, const Settings& settings) {
+    return chooseLanguage(option, settings.language, systemLanguage());
 }

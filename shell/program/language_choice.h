@@ -10,9 +10,11 @@
 #include <optional>
 #include <string_view>
 
+#include "shell/profile/settings.h"
 #include "shell/texts/language.h"
 
-// "zh" or "en"; none for any other code.
+// "zh" or "en" in either case, as the settings file reads its values; none
+// for any other code.
 std::optional<Language> languageOfCode(std::string_view code);
 std::string_view codeOf(Language language);
 
@@ -33,5 +35,8 @@ Language languageOfLanguageId(std::uint16_t languageId);
 Language systemLanguage();
 
 // The first of the option, the setting (empty: not set) and the system's.
-Language chooseLanguage(std::optional<Language> option, std::string_view setting,
-                        Language system);
+Language chooseLanguage(std::optional<Language> option, std::string_view setting, Language system);
+
+// The language of this run, from --lang, the player's settings and the
+// system: what the game speaks and what --print-settings prints.
+Language languageInForce(std::optional<Language> option, const Settings& settings);

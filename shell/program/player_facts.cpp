@@ -28,7 +28,7 @@ void setBestRows(const std::vector<GameRecord>& records) {
     facts.bestChallengeRows = bestRowsOf(records, GameMode::Challenge);
 }
 
-void setPauseKeyName(const std::u16string& name) {
+void setPauseKeyName(const std::string& name) {
     const std::lock_guard lock(factsMutex);
     facts.pauseKeyName = name;
 }

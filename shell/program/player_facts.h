@@ -15,7 +15,7 @@ PlayerFacts currentPlayerFacts();
 // The best rows of each mode from these records.
 void setBestRows(const std::vector<GameRecord>& records);
 // The name the pause notice gives its key.
-void setPauseKeyName(const std::u16string& name);
+void setPauseKeyName(const std::string& name);
 
 // The overlay of a snapshot with the facts in force.
 PlayOverlay overlayOf(const PlaySnapshot& snapshot);

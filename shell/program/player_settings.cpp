@@ -13,12 +13,10 @@ Settings loadPlayerSettings() {
     return reading.settings;
 }
 
-std::u16string pauseKeyNameOf(const Settings& settings) {
+std::string pauseKeyNameOf(const Settings& settings) {
     const auto& keys = settings.bindings[static_cast<std::size_t>(Action::Pause)];
     if (keys.empty()) {
-        return u"-";
+        return "-";
     }
-    // Key names are ASCII.
-    const std::string_view name = nameOfVirtualKey(keys.front());
-    return std::u16string(name.begin(), name.end());
+    return std::string(nameOfVirtualKey(keys.front()));
 }

@@ -12,4 +12,4 @@
 Settings loadPlayerSettings();
 
 // The name of the first key that pauses, as the pause notice shows it.
-std::u16string pauseKeyNameOf(const Settings& settings);
+std::string pauseKeyNameOf(const Settings& settings);

@@ -32,6 +32,10 @@ std::string_view text(Text key) {
     return textIn(interfaceLanguage(), key);
 }
 
-std::u16string drawnText(Text key) {
-    return utf16FromUtf8(text(key));
+std::string filledText(Text key, std::initializer_list<Placeholder> values) {
+    return fillPlaceholders(text(key), values);
+}
+
+std::u16string drawnText(Text key, std::initializer_list<Placeholder> values) {
+    return utf16FromUtf8(filledText(key, values));
 }

@@ -2,7 +2,10 @@
 // the notices, the statistics panel and the message boxes. One table per
 // language holds them all (chinese_texts.cpp, english_texts.cpp), by the
 // keys below; the menu items and the level label are pictures, chosen in
-// the asset manifest. Texts are UTF-8.
+// the asset manifest. Texts are UTF-8. Each is a whole message: where it
+// carries a value, a named placeholder such as {rows} marks the place
+// (text_placeholders.h), and the table, not the code, sets the words and
+// spaces around it.
 #pragma once
 
 #include <array>
@@ -12,6 +15,7 @@
 #include <string_view>
 
 #include "shell/texts/language.h"
+#include "shell/texts/text_placeholders.h"
 
 enum class Text : std::uint8_t {
     // The help screen, top to bottom (help_lines.cpp places them).
@@ -33,21 +37,18 @@ enum class Text : std::uint8_t {
     HelpChallenge,
     HelpAuthor,
     HelpContact,
-    // The notices in the top left corner; the pause key's name goes
-    // between the two halves of the pause notice.
+    // The notices in the top left corner; {key}: the pause key's name.
     SoundOffNotice,
-    PausedBefore,
-    PausedAfter,
-    // The statistics panel.
+    PauseNotice,
+    // The statistics panel, a line each: the mode; {rows} and {level};
+    // {pieces} and {time} (m:ss); the best {rows} of the mode, or none yet;
+    // the end of the game, plain or with a new record.
     PanelClassic,
     PanelChallenge,
-    PanelRows,
-    PanelLevel,
-    PanelPieces,
-    PanelTime,
+    PanelRowsAndLevel,
+    PanelPiecesAndTime,
     PanelBest,
     PanelNoBest,
-    PanelBestUnit,
     PanelGameOver,
     PanelNewRecord,
     // The message boxes: two captions, the start-up and teardown failures.
@@ -65,12 +66,12 @@ enum class Text : std::uint8_t {
     ReleaseSurfaceFailed,
     DestroyWindowFailed,
     UnregisterFailed,
-    // The line under RendererFailed: the data file at fault and the remedy.
+    // The line under RendererFailed: what is wrong with the data file at
+    // {path}, as the {fault} of DataRemedy, which says what to do.
     DataMissing,
     DataUnreadable,
-    DataDamagedBefore,
-    DataDamagedAfter,
-    DataContentsAfter,
+    DataDamaged,
+    DataContentsUnusable,
     DataRemedy,
     Count
 };
@@ -87,9 +88,12 @@ using TextEntries = std::array<TextEntry, kTextCount>;
 extern const TextEntries kChineseTexts;
 extern const TextEntries kEnglishTexts;
 
-// The text of a key in a language, or in the interface's language.
+// The text of a key in a language, or in the interface's language, as the
+// table holds it.
 std::string_view textIn(Language language, Text key);
 std::string_view text(Text key);
 
-// The same, in UTF-16, as the text overlay draws it.
-std::u16string drawnText(Text key);
+// The text of a key in the interface's language with its placeholders
+// filled; in UTF-16, as the text overlay draws it.
+std::string filledText(Text key, std::initializer_list<Placeholder> values);
+std::u16string drawnText(Text key, std::initializer_list<Placeholder> values = {});

@@ -201,6 +201,36 @@ TEST_F(PieceLifecycle, LevelsRiseAtTheirThresholds) {
     }
 }
 
+class LevelThresholds : public GameTest {
+  protected:
+    // The level after one row cleared that brings the count to `rows`, from
+    // a fresh game; the lamps lit are the levels reached.
+    static int levelAtRowCount(std::uint32_t rows) {
+        newGame();
+        gameState.linesCleared = rows - 1;
+        fillRow(20);
+        clearFullRows();
+        EXPECT_EQ(gameState.linesCleared, rows);
+        for (std::size_t lamp = 0; lamp < gameState.levelLamps.size(); ++lamp) {
+            EXPECT_EQ(gameState.levelLamps[lamp], static_cast<int>(lamp) < gameState.level)
+                << "lamp " << lamp;
+        }
+        return gameState.level;
+    }
+};
+
+TEST_F(LevelThresholds, EachLevelBeginsAtItsThresholdAndNotOneRowSooner) {
+    const struct {
+        std::uint32_t threshold;
+        int level;
+    } cases[] = {{10, 2}, {30, 3}, {60, 4}, {100, 5}, {150, 6}, {210, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.threshold);
+        EXPECT_EQ(levelAtRowCount(c.threshold - 1), c.level - 1) << "one row short";
+        EXPECT_EQ(levelAtRowCount(c.threshold), c.level) << "at the threshold";
+    }
+}
+
 TEST_F(PieceLifecycle, ChallengeLocksToggleTheStackWithOrWithoutFullRows) {
     gameState.challengeMode = true;
     placePiece(4, 1, 19);

@@ -4,7 +4,9 @@
 #include <ostream>
 #include <vector>
 
+#include "shell/profile/settings_file.h"
 #include "shell/program/command_line.h"
+#include "shell/program/language_choice.h"
 
 namespace {
 
@@ -100,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{{"--fullscreen=yes"}, "option '--fullscreen' takes no value"},
                     Refused{{"--window"}, "option '--window' needs a value"},
                     Refused{{"--lang", "fr"}, "option '--lang' takes zh or en, not 'fr'"},
-                    Refused{{"--lang=EN"}, "option '--lang' takes zh or en, not 'EN'"}));
+                    Refused{{"--lang=english"}, "option '--lang' takes zh or en, not 'english'"}));
 
 class RefusedWindowSizes : public testing::TestWithParam<const char*> {};
 
@@ -121,6 +123,28 @@ TEST(CommandLineLanguage, LangNamesTheLanguageAndTheLastOneCounts) {
     EXPECT_EQ(parse({"--lang=zh"}).options.language, Language::Chinese);
     EXPECT_EQ(parse({"--lang", "en", "--lang", "zh"}).options.language, Language::Chinese);
     EXPECT_EQ(parse({}).options.language, std::nullopt);
+}
+
+// --lang and the settings file's language = take the same codes, in either
+// case, and refuse the same others.
+TEST(CommandLineLanguage, LangReadsCodesAsTheSettingsFileDoes) {
+    const struct {
+        const char* code;
+        std::optional<Language> language;
+    } cases[] = {
+        {"zh", Language::Chinese}, {"ZH", Language::Chinese}, {"Zh", Language::Chinese},
+        {"en", Language::English}, {"EN", Language::English}, {"eN", Language::English},
+        {"fr", std::nullopt},      {"en_US", std::nullopt},   {"chinese", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = parse({"--lang", c.code});
+        EXPECT_EQ(line.options.language, c.language) << c.code;
+        EXPECT_EQ(line.action == Action::Refuse, !c.language) << c.code;
+        const SettingsReading reading =
+            parseSettings(std::string("[view]\nlanguage = ") + c.code + "\n", "calvex.conf");
+        EXPECT_EQ(languageOfCode(reading.settings.language), c.language) << c.code;
+        EXPECT_EQ(reading.diagnostics.empty(), c.language.has_value()) << c.code;
+    }
 }
 
 TEST(CommandLineTexts, TheVersionLineCarriesTheProjectVersion) {

@@ -48,10 +48,8 @@ std::vector<NamedState> defaultScreens() {
     challenge.sceneSpin = 200.0f;
     screens.push_back({"challenge-unfocused", challenge});
     screens.push_back({"play", playState()});
-    GameState help = playState();
-    help.helpVisible = true;
+    GameState help = helpState();
     help.helpColour = {0.9f, 0.4f, 0.2f};
-    help.helpAngles = {30.0f, 45.0f, 10.0f};
     help.helpShape = 5;
     screens.push_back({"help", help});
     GameState panel = playState();

@@ -27,14 +27,8 @@ const double kHalfHeight = 10.0 * std::tan(22.5 * 3.14159265358979 / 180.0);
 
 Pixels helpFrameIn(Language language) {
     setInterfaceLanguage(language);
-    GameState help = playState();
-    help.menuVisible = true;
-    help.helpVisible = true;
-    help.helpColour = {1.0f, 1.0f, 1.0f};
-    help.helpAngles = {30.0f, 45.0f, 10.0f};
-    help.helpShape = 3;
     glColor3f(1.0f, 1.0f, 1.0f);
-    drawFrameOf(help);
+    drawFrameOf(helpState());
     Pixels pixels = readFramePixels();
     setInterfaceLanguage(Language::Chinese);
     return pixels;

@@ -1,11 +1,16 @@
 // Both languages say everything: each table gives every key exactly one
-// text, and the English help screen keeps the Chinese one's lines.
+// whole text, with the same placeholders in both, and the English help
+// screen keeps the Chinese one's lines.
 #include "shell/texts/interface_texts.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "game/level_thresholds.h"
 #include "shell/frame/help_lines.h"
 
 namespace {
@@ -38,8 +43,40 @@ TEST(InterfaceTexts, EachLanguageHasItsOwnWords) {
                       ? 1
                       : 0;
     }
-    // The title and the panel's dash are the same in both.
-    EXPECT_EQ(shared, 2);
+    // Only the title is the same in both.
+    EXPECT_EQ(shared, 1);
+}
+
+std::multiset<std::string> placeholdersOf(std::string_view text) {
+    std::multiset<std::string> names;
+    for (std::size_t open = text.find('{'); open != std::string_view::npos;
+         open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        EXPECT_NE(close, std::string_view::npos) << text;
+        names.emplace(text.substr(open + 1, close - open - 1));
+    }
+    return names;
+}
+
+// A translation carries every value of the message, as often as the other.
+TEST(InterfaceTexts, BothLanguagesHaveTheSamePlaceholders) {
+    for (std::size_t key = 0; key < kTextCount; ++key) {
+        EXPECT_EQ(placeholdersOf(textIn(Language::Chinese, static_cast<Text>(key))),
+                  placeholdersOf(textIn(Language::English, static_cast<Text>(key))))
+            << "key " << key;
+    }
+}
+
+// Spaces at either end would be there for code that glues texts together;
+// the texts are whole messages.
+TEST(InterfaceTexts, NoTextStartsOrEndsWithASpace) {
+    for (const Language language : {Language::Chinese, Language::English}) {
+        for (std::size_t key = 0; key < kTextCount; ++key) {
+            const std::string_view text = textIn(language, static_cast<Text>(key));
+            EXPECT_FALSE(text.starts_with(' ') || text.ends_with(' '))
+                << "'" << text << "', key " << key;
+        }
+    }
 }
 
 TEST(HelpScreen, KeepsItsPlacesInEveryLanguage) {
@@ -52,6 +89,54 @@ TEST(HelpScreen, KeepsItsPlacesInEveryLanguage) {
     }
     EXPECT_EQ(chinese[1].text, u"操作说明:");
     EXPECT_EQ(english[1].text, u"Controls:");
+}
+
+// The numbers written in a text, in order.
+std::vector<std::uint32_t> numbersIn(std::string_view text) {
+    std::vector<std::uint32_t> numbers;
+    bool inNumber = false;
+    for (const char character : text) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(character)) != 0;
+        if (digit && !inNumber) {
+            numbers.push_back(0);
+        }
+        if (digit) {
+            numbers.back() = numbers.back() * 10 + static_cast<std::uint32_t>(character - '0');
+        }
+        inNumber = digit;
+    }
+    return numbers;
+}
+
+// The numbers a help line names: the number of levels, then each level with
+// the rows that reach it, from the game's own table; no other number but
+// the release date.
+std::vector<std::uint32_t> gameNumbersOf(Text line) {
+    if (line == Text::HelpLevels) {
+        return {static_cast<std::uint32_t>(kLevelThresholds.back().level)};
+    }
+    if (line != Text::HelpLevelRows) {
+        return {};
+    }
+    std::vector<std::uint32_t> numbers;
+    for (const LevelThreshold& threshold : kLevelThresholds) {
+        numbers.push_back(static_cast<std::uint32_t>(threshold.level));
+        numbers.push_back(threshold.lines);
+    }
+    return numbers;
+}
+
+TEST(HelpScreen, NamesTheLevelsAndThresholdsTheGameUses) {
+    for (const Language language : {Language::Chinese, Language::English}) {
+        for (int key = static_cast<int>(Text::HelpTitle);
+             key <= static_cast<int>(Text::HelpContact); ++key) {
+            const auto line = static_cast<Text>(key);
+            if (line != Text::HelpAuthor) {
+                EXPECT_EQ(numbersIn(textIn(language, line)), gameNumbersOf(line))
+                    << textIn(language, line);
+            }
+        }
+    }
 }
 
 }  // namespace

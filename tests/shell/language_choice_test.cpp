@@ -85,10 +85,14 @@ TEST(LanguageChoice, TheOptionThenTheSettingThenTheSystemDecide) {
     EXPECT_EQ(chooseLanguage(std::nullopt, "", Language::Chinese), Language::Chinese);
 }
 
-TEST(LanguageChoice, CodesAreZhAndEnOnly) {
-    EXPECT_EQ(languageOfCode("zh"), Language::Chinese);
-    EXPECT_EQ(languageOfCode("en"), Language::English);
-    for (const char* other : {"", "ZH", "en_US", "fr", "chinese"}) {
+TEST(LanguageChoice, CodesAreZhAndEnInEitherCase) {
+    for (const char* chinese : {"zh", "ZH", "Zh", "zH"}) {
+        EXPECT_EQ(languageOfCode(chinese), Language::Chinese) << chinese;
+    }
+    for (const char* english : {"en", "EN", "En", "eN"}) {
+        EXPECT_EQ(languageOfCode(english), Language::English) << english;
+    }
+    for (const char* other : {"", "z", "zhh", "en_US", "fr", "chinese", " en"}) {
         EXPECT_EQ(languageOfCode(other), std::nullopt) << other;
     }
     EXPECT_EQ(codeOf(Language::English), "en");

@@ -25,7 +25,7 @@ TEST(PauseNotice, ShowsWhileThePauseHoldsTheGameAndNamesTheKey) {
     EXPECT_EQ(play.overlay().pauseNotice, u"");
     play.session.paused = true;
     EXPECT_EQ(play.overlay().pauseNotice, u"游戏暂停[P]键继续");
-    play.facts.pauseKeyName = u"Pause";
+    play.facts.pauseKeyName = "Pause";
     EXPECT_EQ(play.overlay().pauseNotice, u"游戏暂停[Pause]键继续");
     play.game.menuVisible = true;
     EXPECT_EQ(play.overlay().pauseNotice, u"") << "the menu over a paused game hides the notice";

@@ -32,6 +32,16 @@ GameState playState() {
     return state;
 }
 
+GameState helpState() {
+    GameState state = playState();
+    state.menuVisible = true;
+    state.helpVisible = true;
+    state.helpColour = {1.0f, 1.0f, 1.0f};
+    state.helpAngles = {30.0f, 45.0f, 10.0f};
+    state.helpShape = 3;
+    return state;
+}
+
 void prepareUntexturedRenderer() {
     createTextFont();
     buildDisplayLists();

@@ -1,6 +1,7 @@
-// What the frame tests draw: a game in play with a stack, a preview, lamps
-// and a falling piece, and the drawing state of the game without its
-// pictures, so that frames follow the drawing code and not the art.
+// What the frame tests and the frame benchmark draw: a game in play with a
+// stack, a preview, lamps and a falling piece, its help screen, and the
+// drawing state of the game without its pictures, so that frames follow the
+// drawing code and not the art.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,10 @@
 
 // A game in play: walls, a ragged stack, three lamps, a piece near the top.
 GameState playState();
+
+// The help screen opened from the menu over that game: white lines and the
+// showcase piece, the fourth shape, turned about every axis.
+GameState helpState();
 
 // The game's drawing state as prepareRenderer leaves it, without pictures.
 // Needs the current context.

@@ -78,6 +78,10 @@ class OnFakePort : public InScratchDir {
             environment_.set(locale, std::nullopt);
         }
     }
+    // A run chooses the language for the whole program.
+    ~OnFakePort() override { setInterfaceLanguage(Language::Chinese); }
+
+    void useLocale(const std::string& locale) { environment_.set("LANG", locale); }
 
     static void writeSettings(const std::string& text) {
         const std::filesystem::path file = settingsFilePath();
@@ -331,8 +335,47 @@ TEST_F(OnFakePort, InEnglishTheBoxSaysWhatIsWrongInEnglish) {
               "box \"Blokrin\" Warning!: Cannot initialise the OpenGL program, or the program is "
               "damaged!\nCannot find the data file absent/data.xq; reinstall the game, or name the "
               "data file with --data PATH.");
-    setInterfaceLanguage(Language::Chinese);
 }
+
+struct LanguageSources {
+    const char* name;
+    std::optional<Language> option;
+    const char* settings;
+    const char* locale;
+    const char* caption;
+};
+
+void PrintTo(const LanguageSources& sources, std::ostream* out) {
+    *out << sources.name;
+}
+
+class LanguageChoices : public OnFakePort, public testing::WithParamInterface<LanguageSources> {};
+
+// The box of a missing archive speaks the language that --lang, else the
+// settings file's [view] language, else the locale names.
+TEST_P(LanguageChoices, DecideTheLanguageOfTheBox) {
+    const LanguageSources& sources = GetParam();
+    useLocale(sources.locale);
+    writeSettings(sources.settings);
+    CalvexOptions options = withArchive(false);
+    options.language = sources.option;
+    fake_platform::queueEvents({closeEvent()});
+    EXPECT_EQ(runCalvex(options), kExitStartFailed);
+    const std::string expected = box(sources.caption, "");
+    EXPECT_EQ(fake_platform::log().back().substr(0, expected.size()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachSource, LanguageChoices,
+    testing::Values(
+        LanguageSources{"TheLocaleAlone", std::nullopt, "", "en_US.UTF-8", "\"Blokrin\" Warning!"},
+        LanguageSources{"TheSettingsOverAChineseLocale", std::nullopt, "[view]\nlanguage = en\n",
+                        "zh_CN.UTF-8", "\"Blokrin\" Warning!"},
+        LanguageSources{"TheSettingsOverAnEnglishLocale", std::nullopt, "[view]\nlanguage = zh\n",
+                        "en_US.UTF-8", "\"Blokrin\" 警告!"},
+        LanguageSources{"TheOptionOverTheSettings", Language::Chinese, "[view]\nlanguage = en\n",
+                        "en_US.UTF-8", "\"Blokrin\" 警告!"}),
+    [](const testing::TestParamInfo<LanguageSources>& info) { return info.param.name; });
 
 // Enter starts Classic, P pauses it and Tab shows the panel, as the port
 // delivers the keys with no settings file.
@@ -343,6 +386,17 @@ TEST_F(OnFakePort, PPausesAndTabShowsThePanel) {
     EXPECT_FALSE(after.game.menuVisible);
     EXPECT_TRUE(after.session.paused);
     EXPECT_TRUE(after.session.panelVisible);
+}
+
+// With several keys bound to pause, the notice names the first of them,
+// whichever one paused.
+TEST_F(OnFakePort, ThePauseNoticeNamesTheFirstPauseKey) {
+    writeSettings("[keys]\npause = K, Pause\n");
+    fake_platform::queueEvents(thenClose(pressed({vk::Return, vk::Pause})));
+    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    const PlaySnapshot after = snapshotPlay();
+    ASSERT_TRUE(after.session.paused);
+    EXPECT_EQ(overlayOf(after).pauseNotice, u"游戏暂停[K]键继续");
 }
 
 // A key bound in the settings file acts as the key it stands for, and the

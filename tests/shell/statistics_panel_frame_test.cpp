@@ -41,11 +41,7 @@ std::vector<Screen> screens() {
     GameState away = challenge;
     away.unfocused = true;
     all.push_back({"challenge, unfocused and paused", away});
-    GameState help = playState();
-    help.menuVisible = true;
-    help.helpVisible = true;
-    help.helpColour = {1.0f, 1.0f, 1.0f};
-    help.helpAngles = {30.0f, 45.0f, 10.0f};
+    GameState help = helpState();
     help.helpShape = 0;
     all.push_back({"help", help});
     return all;
@@ -64,7 +60,7 @@ PlayOverlay widestOverlay(const GameState& state) {
     PlayerFacts facts;
     facts.bestClassicRows = 88888;
     facts.bestChallengeRows = 88888;
-    facts.pauseKeyName = u"Pause";
+    facts.pauseKeyName = "Pause";
     GameState shown = state;
     shown.linesCleared = 88888;
     PlayOverlay overlay = describeOverlay(shown, session, facts);

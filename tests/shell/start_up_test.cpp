@@ -375,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "en_US.UTF-8", "\"Blokrin\" 警告!"},
         LanguageSources{"TheOptionOverTheSettings", Language::Chinese, "[view]\nlanguage = en\n",
                         "en_US.UTF-8", "\"Blokrin\" 警告!"}),
-    [](const testing::TestParamInfo<LanguageSources>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LanguageSources>& tested) { return tested.param.name; });
 
 // Enter starts Classic, P pauses it and Tab shows the panel, as the port
 // delivers the keys with no settings file.

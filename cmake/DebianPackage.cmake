@@ -58,7 +58,11 @@ Calvex is a single-player falling-block puzzle drawn in 3-D with OpenGL:
 every cell is a textured cube seen in perspective. Pieces of four cells
 enter a well ten cells wide and twenty deep; shift, turn and drop them so
 that full rows vanish. Two ways of playing, Classic and Challenge, a help
-screen and sound effects; the interface text is Chinese.")
+screen and sound effects.
+.
+It is played from the keyboard or a gamepad, with keys of the player's
+choosing. It speaks Chinese or English: the locale decides, or the option
+--lang en, or language = en in its settings file.")
 
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME libtessork1)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libs)

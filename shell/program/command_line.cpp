@@ -179,7 +179,11 @@ std::string usageText() {
                               ";\nthe best games are kept in " + kRecordsFileText + ".\n\n";
     return options + files +
            "Without --data the game looks for data.xq in the working directory, then\n"
+#if defined(_WIN32)
+           "in the folder of Calvex.exe.\n"
+#else
            "in the program's folder, then in ../share/calvex/ beside that folder.\n"
+#endif
            "\n"
            "Exit status: 0 when the game is quit, 1 when it cannot start, 2 when the\n"
            "command line is wrong.\n";

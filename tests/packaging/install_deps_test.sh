@@ -3,7 +3,9 @@
 # without sudo: with every package of the lists asked for present nothing
 # asks for root; with one missing both print the command for root to run,
 # which waits for the dpkg lock, and exit non-zero; play asks only for its
-# own list; a call without a list or with an unknown one is refused.
+# own list; a call without a list or with an unknown one is refused. With a
+# stand-in sudo and apt-get: the password prompt says how many packages are
+# missing and how much apt-get downloads, and then they are installed.
 # Usage: install_deps_test.sh TOOLS_DIR
 set -u
 tools=$(realpath "$1")
@@ -17,7 +19,7 @@ check() {  # check NAME CONDITION-STATUS
 
 # The commands the scripts use, and no sudo.
 mkdir "$work/bin"
-for program in sh dpkg-query grep id dirname cat mkdir tail nproc realpath; do
+for program in sh dpkg-query grep id dirname cat mkdir tail nproc realpath awk; do
     ln -s "$(command -v "$program")" "$work/bin/$program"
 done
 
@@ -36,12 +38,14 @@ tree() {
     echo "$dir"
 }
 
-# as_user COMMAND...: runs it as an ordinary user with only the commands above.
+# as_user COMMAND...: runs it as an ordinary user with only the commands of
+# the folder user_path names, by default those above.
+user_path=$work/bin
 as_user() {
     if [ "$(id -u)" -eq 0 ]; then
-        setpriv --reuid=65534 --regid=65534 --clear-groups -- env -i PATH="$work/bin" "$@"
+        setpriv --reuid=65534 --regid=65534 --clear-groups -- env -i PATH="$user_path" "$@"
     else
-        env -i PATH="$work/bin" "$@"
+        env -i PATH="$user_path" "$@"
     fi
 }
 
@@ -77,6 +81,44 @@ status=$?
 [ "$status" -ne 0 ] && grep -qF "Checking the Debian packages... FAILED" <<<"$out" &&
     grep -qF "$expected" <<<"$out"
 check "a package of play missing, no sudo: play stops at its first stage with the command (got $status: $out)" $?
+
+# A sudo that notes the prompt it was given in place of asking, and an
+# apt-get that notes each call and would download two packages, 2.2 MB.
+calls="$work/calls"
+mkdir -m 777 "$calls"
+cp -a "$work/bin" "$work/sudo-bin"
+cat >"$work/sudo-bin/sudo" <<END
+#!/bin/sh
+[ "\$1" = -p ] || exit 64
+printf '%s\\n' "\$2" >>"$calls/prompts"
+shift 2
+exec "\$@"
+END
+cat >"$work/sudo-bin/apt-get" <<END
+#!/bin/sh
+case " \$* " in
+*" --print-uris "*)
+    echo "'http://deb.example.org/a.deb' a.deb 1500000 SHA256:00"
+    echo "'http://deb.example.org/b.deb' b.deb 700000 SHA256:00"
+    ;;
+*) echo "apt-get \$*" >>"$calls/apt-get" ;;
+esac
+END
+chmod 755 "$work/sudo-bin/sudo" "$work/sudo-bin/apt-get"
+
+user_path=$work/sudo-bin
+out=$(as_user "$unplayable/tools/play" 2>&1)
+status=$?
+prompt="To install 1 Debian package (2 to download with what they need, 2.2 MB),"
+prompt="$prompt sudo asks for the password of %p: "
+prompts=$(cat "$calls/prompts" 2>&1)
+grep -qxF "$prompt" <<<"$prompts"
+check "a package of play missing: sudo's prompt says what is installed (got $prompts)" $?
+installs=$(cat "$calls/apt-get" 2>&1)
+grep -qxF "apt-get install -y -o DPkg::Lock::Timeout=600 calvex-no-such-package" <<<"$installs" &&
+    grep -qF "Checking the Debian packages... done" <<<"$out"
+check "a package of play missing: play installs it through sudo (got $status: $out; $installs)" $?
+user_path=$work/bin
 
 for arguments in "" "no-such-list"; do
     # shellcheck disable=SC2086

@@ -159,4 +159,16 @@ TEST(CommandLineTexts, TheUsageNamesEveryOption) {
     }
 }
 
+// The data's folders as this system's package lays them out: beside
+// Calvex.exe on Windows, ../share/calvex/ of an installed prefix on Linux.
+TEST(CommandLineTexts, TheUsageNamesTheDataFoldersOfThisSystem) {
+#if defined(_WIN32)
+    EXPECT_EQ(usageText().find("share/calvex"), std::string::npos) << usageText();
+    EXPECT_NE(usageText().find("in the folder of Calvex.exe"), std::string::npos) << usageText();
+#else
+    EXPECT_NE(usageText().find("then in ../share/calvex/ beside that folder"), std::string::npos)
+        << usageText();
+#endif
+}
+
 }  // namespace

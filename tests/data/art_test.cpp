@@ -328,12 +328,19 @@ const std::vector<Picture>& englishKeys() {
 // The lettering's gold inside a frame: the rows and columns of picture
 // pixels with gold in them, leaving out a border of insetX pixels left and
 // right and insetY above and below.
+struct RowBand {
+    int top;
+    int bottom;  // the last row with gold
+
+    int height() const { return bottom - top + 1; }
+};
+
 struct GoldSpan {
     int top = -1;
     int bottom = -1;
     int left = -1;
     int right = -1;
-    int rowBands = 0;  // runs of rows with gold, parted by rows without
+    std::vector<RowBand> bands;  // runs of rows with gold, parted by rows without
 };
 
 GoldSpan goldSpanWithin(const Picture& p, int insetX, int insetY) {
@@ -352,8 +359,11 @@ GoldSpan goldSpanWithin(const Picture& p, int insetX, int insetY) {
         if (rowHasGold) {
             span.top = span.top < 0 ? y : span.top;
             span.bottom = y;
+            if (!inBand) {
+                span.bands.push_back({y, y});
+            }
+            span.bands.back().bottom = y;
         }
-        span.rowBands += rowHasGold && !inBand;
         inBand = rowHasGold;
     }
     return span;
@@ -365,12 +375,67 @@ GoldSpan letteringOfKey(const Picture& key) {
     return goldSpanWithin(key, 14, 21);
 }
 
-TEST(EnglishMenuKeys, SetLongWordsInTwoRowsAndShortOnesInOne) {
-    // CLASSIC, MODE, CHALLENGE, MODE, HOW TO, PLAY, EXIT, GAME.
-    constexpr int kRows[] = {2, 1, 2, 1, 2, 1, 1, 1};
-    for (std::size_t tile = 0; tile < englishKeys().size(); ++tile) {
-        EXPECT_EQ(letteringOfKey(englishKeys()[tile]).rowBands, kRows[tile]) << "tile " << tile;
+struct KeyRowsCase {
+    std::u32string_view words;
+    RowTexts rows;
+};
+
+void PrintTo(const KeyRowsCase& c, std::ostream* os) {
+    for (const char32_t letter : c.words) {
+        *os << (letter == kSoftHyphen ? '~' : static_cast<char>(letter));
     }
+}
+
+class EnglishKeyRows : public testing::TestWithParam<KeyRowsCase> {};
+
+TEST_P(EnglishKeyRows, AreWholeWordsWhereTheyFitLegiblyElseBrokenWithAHyphen) {
+    EXPECT_EQ(englishKeyRows(gameFont(), GetParam().words), GetParam().rows);
+}
+
+// The menu's own words, and texts that show the rules: two words too wide
+// for a row take a row each; CONTINUE, too long to stand whole, breaks
+// where its rows letter largest; a word without a soft hyphen never breaks.
+INSTANTIATE_TEST_SUITE_P(Words, EnglishKeyRows,
+                         testing::Values(KeyRowsCase{kClassicItemWords.left, {U"CLASSIC"}},
+                                         KeyRowsCase{kChallengeItemWords.left,
+                                                     {U"CHAL-", U"LENGE"}},
+                                         KeyRowsCase{kHelpItemWords.left, {U"HOW TO"}},
+                                         KeyRowsCase{kClassicItemWords.right, {U"MODE"}},
+                                         KeyRowsCase{kHelpItemWords.right, {U"PLAY"}},
+                                         KeyRowsCase{kExitItemWords.left, {U"EXIT"}},
+                                         KeyRowsCase{kExitItemWords.right, {U"GAME"}},
+                                         KeyRowsCase{U"PLAY AGAIN", {U"PLAY", U"AGAIN"}},
+                                         KeyRowsCase{U"CON\u00ADTIN\u00ADUE", {U"CON-", U"TINUE"}},
+                                         KeyRowsCase{U"CHALLENGE", {U"CHALLENGE"}}));
+
+TEST(EnglishMenuKeys, SetWordsWholeOnOneRowAndABrokenWordInTwo) {
+    // CLASSIC, MODE, CHAL-LENGE, MODE, HOW TO, PLAY, EXIT, GAME.
+    constexpr std::size_t kRows[] = {1, 1, 2, 1, 1, 1, 1, 1};
+    for (std::size_t tile = 0; tile < englishKeys().size(); ++tile) {
+        EXPECT_EQ(letteringOfKey(englishKeys()[tile]).bands.size(), kRows[tile]) << "tile " << tile;
+    }
+}
+
+// CHAL- ends in a short bar halfway up its row, where CHAL would end in the
+// foot of its L.
+TEST(EnglishMenuKeys, EndTheFirstRowOfABrokenWordWithAHyphen) {
+    const Picture& challenge = englishKeys()[2];
+    const GoldSpan lettering = letteringOfKey(challenge);
+    ASSERT_EQ(lettering.bands.size(), 2U);
+    const RowBand row = lettering.bands.front();
+    const GoldSpan firstRow =
+        goldSpanWithin(cropPicture(challenge, 0, row.top, kMenuTileSize, row.height()), 14, 0);
+    int highest = row.height();
+    int lowest = -1;
+    for (int y = 0; y < row.height(); ++y) {
+        if (isGold(challenge.at(firstRow.right, row.top + y))) {
+            highest = std::min(highest, y);
+            lowest = std::max(lowest, y);
+        }
+    }
+    ASSERT_GE(lowest, 0);
+    EXPECT_GT(highest, row.height() / 4) << "the last letter reaches the row's top";
+    EXPECT_LT(lowest, row.height() * 3 / 4) << "the last letter reaches the row's foot";
 }
 
 TEST(EnglishMenuKeys, KeepTheirLettersOffTheRimWithAMargin) {
@@ -383,27 +448,27 @@ TEST(EnglishMenuKeys, KeepTheirLettersOffTheRimWithAMargin) {
     }
 }
 
-// The one-row words are lettered at one height, the largest at which the
-// widest of them still fits, so that one of them spans the key; the words
-// of two rows are no taller, and CHAL-LENGE, which fits only smaller, spans
-// the key too.
-TEST(EnglishMenuKeys, LetterAtOneSizeAsLargeAsTheWidestWordFits) {
-    constexpr std::size_t kOneRowTiles[] = {1, 5, 6, 7};
+// Every row of every key is lettered at one height, at least the legible
+// one, the height at which the widest row, CLASSIC, spans the key: no key
+// letters smaller than the menu needs, nor larger than the others.
+TEST(EnglishMenuKeys, LetterEveryRowAtOneLegibleHeight) {
     constexpr int kLetteringWidth = 98;
-    const GoldSpan mode = letteringOfKey(englishKeys()[1]);
-    int widest = 0;
-    for (const std::size_t tile : kOneRowTiles) {
-        const GoldSpan span = letteringOfKey(englishKeys()[tile]);
-        EXPECT_NEAR(span.bottom - span.top, mode.bottom - mode.top, 1) << "tile " << tile;
-        widest = std::max(widest, span.right - span.left);
+    const GoldSpan classic = letteringOfKey(englishKeys()[0]);
+    const int height = classic.bands.front().height();
+    EXPECT_GE(height, kLegibleKeyLetterHeight - 1);
+    EXPECT_GE(classic.right - classic.left, kLetteringWidth - 6);
+    for (std::size_t tile = 0; tile < englishKeys().size(); ++tile) {
+        for (const RowBand& row : letteringOfKey(englishKeys()[tile]).bands) {
+            EXPECT_NEAR(row.height(), height, 1) << "tile " << tile;
+        }
     }
-    EXPECT_GE(widest, kLetteringWidth - 6);
-    const GoldSpan challenge = letteringOfKey(englishKeys()[2]);
-    EXPECT_GE(challenge.right - challenge.left, kLetteringWidth - 6);
-    EXPECT_LT(challenge.bottom - challenge.top, 2 * (mode.bottom - mode.top) + 12);
 }
 
-TEST(EnglishLabel, ReadsLevelAcrossTheTwoCubesInLettersOfOneSize) {
+// The label's letters stand at least this high in the cube's 128 pixels,
+// so about 11 pixels at 800 x 600, where the cube is drawn about 25 wide.
+constexpr int kLegibleLabelLetterHeight = 54;
+
+TEST(EnglishLabel, ReadsLevelAcrossTheTwoCubesInLettersOfOneLegibleSize) {
     EXPECT_EQ(std::u32string(kEnglishLabelLeft) + std::u32string(kEnglishLabelRight), U"LEVEL");
     const LabelPictures label = englishLabelPictures(gameFont());
     const GoldSpan left = goldSpanWithin(label.left, 14, 14);
@@ -412,7 +477,9 @@ TEST(EnglishLabel, ReadsLevelAcrossTheTwoCubesInLettersOfOneSize) {
         EXPECT_GT(goldPixels(*cube, 20, 4, 88, 6), 88 * 6 / 2);  // the frame
         EXPECT_FALSE(isGold(cube->at(20, 20)));                  // lacquer inside it
     }
-    EXPECT_EQ(left.rowBands, 1);
+    EXPECT_EQ(left.bands.size(), 1U);
+    EXPECT_EQ(right.bands.size(), 1U);
+    EXPECT_GE(left.bottom - left.top + 1, kLegibleLabelLetterHeight);
     EXPECT_NEAR(left.top, right.top, 1);
     EXPECT_NEAR(left.bottom, right.bottom, 1);
     EXPECT_GE(left.right - left.left, 84) << "LEV as wide as the cube holds";
@@ -428,9 +495,9 @@ TEST(EnglishEntries, ShowTheWordsOfTheirItemAndSide) {
         bool left;
     };
     const LetteredEntry entries[] = {
-        {assets::Art::classicItemLeft, {U"CLASSIC", U"MODE"}, true},
-        {assets::Art::modeItemRight, {U"CLASSIC", U"MODE"}, false},
-        {assets::Art::challengeItemLeft, {U"CHALLENGE", U"MODE"}, true},
+        {assets::Art::classicItemLeft, {U"CLAS\u00ADSIC", U"MODE"}, true},
+        {assets::Art::modeItemRight, {U"CLAS\u00ADSIC", U"MODE"}, false},
+        {assets::Art::challengeItemLeft, {U"CHAL\u00ADLENGE", U"MODE"}, true},
         {assets::Art::helpItemLeft, {U"HOW TO", U"PLAY"}, true},
         {assets::Art::helpItemRight, {U"HOW TO", U"PLAY"}, false},
         {assets::Art::exitItemLeft, {U"EXIT", U"GAME"}, true},

@@ -93,6 +93,16 @@ TEST(FontFace, EmboldeningWidensTheAdvanceByItsStrength) {
     EXPECT_NEAR(bold.mask.width() - plain.mask.width(), 6, 1);
 }
 
+// A condensed letter keeps its height and narrows, ink and advance alike.
+TEST(FontFace, CondensesALetterToTheGivenWidth) {
+    const FontFace::PlacedGlyph plain = gameFont().placedGlyph(U'E', 100, 0);
+    const FontFace::PlacedGlyph condensed = gameFont().placedGlyph(U'E', 100, 0, 0.6);
+    EXPECT_EQ(condensed.top, plain.top);
+    EXPECT_EQ(condensed.mask.height(), plain.mask.height());
+    EXPECT_NEAR(condensed.mask.width(), plain.mask.width() * 0.6, 2);
+    EXPECT_NEAR(condensed.advance, plain.advance * 0.6, 0.01);
+}
+
 TEST(FontFace, ReportsACharacterItCannotDraw) {
     EXPECT_THROW(gameFont().glyph(U'\U0010FFFD', 64, 0), FontError);
 }

@@ -19,36 +19,77 @@ std::string ascii(std::u32string_view text) {
     return {text.begin(), text.end()};
 }
 
-struct SplitCase {
-    std::u32string_view word;
-    std::vector<std::u32string> rows;
+// A text as the menu keys carry it, a soft hyphen where a word may break.
+struct RowsCase {
+    std::u32string_view text;
+    std::vector<RowTexts> whole;
+    std::vector<RowTexts> broken;
 };
 
-void PrintTo(const SplitCase& c, std::ostream* os) {
-    *os << ascii(c.word);
+void PrintTo(const RowsCase& c, std::ostream* os) {
+    for (const char32_t letter : c.text) {
+        *os << (letter == kSoftHyphen ? '~' : static_cast<char>(letter));
+    }
 }
 
-class WordRows : public testing::TestWithParam<SplitCase> {};
-
-TEST_P(WordRows, SplitsLongWordsAndPairsOfWordsInTwo) {
-    EXPECT_EQ(wordRows(GetParam().word), GetParam().rows);
+// The rows set out again as text: a row ending in a hyphen runs on into the
+// next, other rows are parted by a space.
+std::u32string readAcross(const RowTexts& rows) {
+    std::u32string text;
+    for (const std::u32string& row : rows) {
+        if (!text.empty() && text.back() == U'-') {
+            text.pop_back();
+        } else if (!text.empty()) {
+            text.push_back(U' ');
+        }
+        text += row;
+    }
+    return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, WordRows,
-                         testing::Values(SplitCase{U"MODE", {U"MODE"}},
-                                         SplitCase{U"LEVEL", {U"LEVEL"}},
-                                         SplitCase{U"CLASSIC", {U"CLAS", U"SIC"}},
-                                         SplitCase{U"CHALLENGE", {U"CHAL", U"LENGE"}},
-                                         SplitCase{U"BALLOON", {U"BAL", U"LOON"}},
-                                         SplitCase{U"OPTIONS", {U"OPT", U"IONS"}},
-                                         SplitCase{U"SETTINGS", {U"SETT", U"INGS"}},
-                                         SplitCase{U"HOW TO", {U"HOW", U"TO"}},
-                                         SplitCase{U"GO ON", {U"GO", U"ON"}}),
-                         [](const testing::TestParamInfo<SplitCase>& tested) {
-                             std::string name = ascii(tested.param.word);
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+std::u32string shownLetters(std::u32string_view text) {
+    std::u32string shown(text);
+    std::erase(shown, kSoftHyphen);
+    return shown;
+}
+
+class RowChoices : public testing::TestWithParam<RowsCase> {};
+
+TEST_P(RowChoices, KeepWordsWholeOrBreakThemAtASoftHyphen) {
+    EXPECT_EQ(wholeWordRows(GetParam().text), GetParam().whole);
+    EXPECT_EQ(brokenWordRows(GetParam().text), GetParam().broken);
+}
+
+// Whatever the choice, the rows read as the text: no letter lost, none
+// added but a hyphen where a word breaks, and no break without one.
+TEST_P(RowChoices, ReadAsTheTextWithAHyphenAtEveryBreak) {
+    std::vector<RowTexts> choices = wholeWordRows(GetParam().text);
+    for (const RowTexts& broken : brokenWordRows(GetParam().text)) {
+        choices.push_back(broken);
+    }
+    for (const RowTexts& rows : choices) {
+        EXPECT_EQ(readAcross(rows), shownLetters(GetParam().text));
+        for (const std::u32string& row : rows) {
+            EXPECT_EQ(row.find(kSoftHyphen), std::u32string::npos) << ascii(row);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RowChoices,
+    testing::Values(RowsCase{U"MODE", {{U"MODE"}}, {}}, RowsCase{U"BALLOON", {{U"BALLOON"}}, {}},
+                    RowsCase{U"CLAS\u00ADSIC", {{U"CLASSIC"}}, {{U"CLAS-", U"SIC"}}},
+                    RowsCase{U"CHAL\u00ADLENGE", {{U"CHALLENGE"}}, {{U"CHAL-", U"LENGE"}}},
+                    RowsCase{U"CON\u00ADTIN\u00ADUE",
+                             {{U"CONTINUE"}},
+                             {{U"CON-", U"TINUE"}, {U"CONTIN-", U"UE"}}},
+                    RowsCase{U"HOW TO", {{U"HOW TO"}, {U"HOW", U"TO"}}, {}},
+                    RowsCase{U"GO ON", {{U"GO ON"}, {U"GO", U"ON"}}, {}}),
+    [](const testing::TestParamInfo<RowsCase>& tested) {
+        std::string name = ascii(shownLetters(tested.param.text));
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 // The ink of lettered rows, white on black without relief or shadow.
 struct InkBox {
@@ -84,24 +125,26 @@ InkBox inkOf(const std::vector<Lettering>& rows) {
 const LetteringStyle kPlainInk = {.inkTop = {1, 1, 1}, .inkBottom = {1, 1, 1}};
 
 struct FitCase {
-    std::vector<std::u32string> rows;
+    RowTexts rows;
     double width;
     double height;
     bool widthBound;  // the rows are as wide as the box, else as high
+    double widthScale = 1;
 };
 
 void PrintTo(const FitCase& c, std::ostream* os) {
     for (const std::u32string& row : c.rows) {
         *os << ascii(row) << " ";
     }
-    *os << "in " << c.width << " x " << c.height;
+    *os << "at " << c.widthScale << " of their width in " << c.width << " x " << c.height;
 }
 
 class RowsInABox : public testing::TestWithParam<FitCase> {};
 
 TEST_P(RowsInABox, FillItsWidthOrItsHeightCentredOnThePoint) {
     const FitCase& c = GetParam();
-    const LatinRows rows(gameFont(), c.rows, {.emboldenEm = 0.05, .rowGapEm = 0.25});
+    const LatinRows rows(gameFont(), c.rows,
+                         {.emboldenEm = 0.05, .rowGapEm = 0.25, .widthScale = c.widthScale});
     const double em = rows.fittingEm(c.width, c.height);
     const InkBox ink = inkOf(rows.lettering(em, 100, 100, kPlainInk));
     const double width = ink.right - ink.left;
@@ -118,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(Boxes, RowsInABox,
                          testing::Values(FitCase{{U"LENGE"}, 100, 100, true},
                                          FitCase{{U"EL"}, 160, 30, false},
                                          FitCase{{U"CHAL", U"LENGE"}, 100, 100, true},
-                                         FitCase{{U"HOW", U"TO"}, 160, 60, false}));
+                                         FitCase{{U"HOW", U"TO"}, 160, 60, false},
+                                         FitCase{{U"CLASSIC"}, 100, 100, true, 0.6},
+                                         FitCase{{U"CHAL-", U"LENGE"}, 100, 100, true, 0.6}));
 
 TEST(LatinRows, StandOneAboveTheOtherWithAGapBetween) {
     const LatinRows rows(gameFont(), {U"HOW", U"TO"}, {.rowGapEm = 0.3});

@@ -1,9 +1,10 @@
 // The interface language changes the lettered pictures and nothing else:
 // frames of the menu and of play, drawn with the built data.xq in Chinese
 // and in English, differ only inside the screen boxes of the menu items'
-// tiles and of the level label's cubes, and differ inside each of them.
-// Every frame is also saved as a PNG file in this test's folder, for a
-// person to look the English tiles over where the game shows them.
+// tiles and of the level label's cubes, and differ inside each of them;
+// and the English letters stand high enough there to be read. Every frame
+// is also saved as a PNG file in this test's folder, for a person to look
+// the English tiles over where the game shows them.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -62,10 +63,30 @@ ScreenBox screenBoxOfCube(Point3 centre) {
             static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(top)) + 1};
 }
 
+// A lettered tile where the frame shows it: the eye point of its cube, the
+// part of its 128-pixel picture inside the frame or rim, where the letters
+// stand, and the least height of the English letters in window pixels.
+struct LetteredCube {
+    Point3 centre;
+    int insetX;
+    int insetY;
+    int legibleHeight;
+};
+
+// Keys of about 57 pixels, inside their rims, and the label's cubes inside
+// their frames: about 25 pixels in play, where the Chinese characters stand
+// 15 or 16 pixels high, and about 23 behind the menu, where they stand 14.
+LetteredCube menuKey(double x, double y) {
+    return {{x, y, -25}, 13, 24, 11};
+}
+LetteredCube labelCube(double x, double z, int legibleHeight) {
+    return {{x, 6, z}, 17, 17, legibleHeight};
+}
+
 struct LetteredScreen {
     std::string name;
     GameState state;
-    std::vector<Point3> letteredCubes;  // eye points of the lettered tiles
+    std::vector<LetteredCube> letteredCubes;
 };
 
 void PrintTo(const LetteredScreen& screen, std::ostream* os) {
@@ -80,12 +101,13 @@ std::vector<LetteredScreen> letteredScreens() {
     menu.menuVisible = true;
     menu.menuBlink = {true, true, true, true};
     menu.sceneSpin = 0;
-    std::vector<Point3> menuCubes = {{-6, 6, -65}, {-2, 6, -65}};
+    std::vector<LetteredCube> menuCubes = {labelCube(-6, -65, 10), labelCube(-2, -65, 10)};
     for (int item = 1; item <= 4; ++item) {
-        menuCubes.push_back({-10, 8.0 - 3 * item, -25});
-        menuCubes.push_back({-8, 8.0 - 3 * item, -25});
+        menuCubes.push_back(menuKey(-10, 8.0 - 3 * item));
+        menuCubes.push_back(menuKey(-8, 8.0 - 3 * item));
     }
-    return {{"menu", menu, menuCubes}, {"play", playState(), {{-18, 6, -60}, {-14, 6, -60}}}};
+    return {{"menu", menu, menuCubes},
+            {"play", playState(), {labelCube(-18, -60, 11), labelCube(-14, -60, 11)}}};
 }
 
 using Pixels = std::vector<std::uint8_t>;
@@ -121,8 +143,8 @@ class LetteredTilesFrame : public testing::TestWithParam<LetteredScreen> {
 TEST_P(LetteredTilesFrame, DiffersBetweenTheLanguagesOnlyOnTheLetteredTiles) {
     const LetteredScreen& screen = GetParam();
     std::vector<ScreenBox> boxes;
-    for (const Point3& cube : screen.letteredCubes) {
-        boxes.push_back(screenBoxOfCube(cube));
+    for (const LetteredCube& cube : screen.letteredCubes) {
+        boxes.push_back(screenBoxOfCube(cube.centre));
     }
     const Pixels chinese = frameIn(Language::Chinese, screen.state);
     const Pixels english = frameIn(Language::English, screen.state);
@@ -156,6 +178,65 @@ TEST_P(LetteredTilesFrame, DiffersBetweenTheLanguagesOnlyOnTheLetteredTiles) {
     // lettering over some hundreds of them.
     for (std::size_t b = 0; b < boxes.size(); ++b) {
         EXPECT_GT(differingInBox[b], 100) << "lettered tile " << b << " looks alike in both";
+    }
+}
+
+// The window pixels where a cube's letters may stand: the front face of the
+// cube, which faces the eye, less the picture's inset mapped onto it.
+ScreenBox letteringBoxOf(const LetteredCube& cube) {
+    const Point3& c = cube.centre;
+    const WindowPoint topLeft = projectEyePoint(c.x - 1, c.y + 1, c.z + 1);
+    const WindowPoint bottomRight = projectEyePoint(c.x + 1, c.y - 1, c.z + 1);
+    const double pixel = (bottomRight.x - topLeft.x) / 128;
+    return {static_cast<int>(std::ceil(topLeft.x + cube.insetX * pixel)),
+            static_cast<int>(std::ceil(bottomRight.y + cube.insetY * pixel)),
+            static_cast<int>(std::floor(bottomRight.x - cube.insetX * pixel)),
+            static_cast<int>(std::floor(topLeft.y - cube.insetY * pixel))};
+}
+
+// Gold letters on red lacquer: the lacquer, even where it shines, has less
+// green than this, and a letter's stroke more wherever it covers most of
+// the pixel.
+bool isLetterInk(const Pixels& frame, int x, int y) {
+    constexpr std::uint8_t kLeastGreen = 90;
+    return frame[(static_cast<std::size_t>(y) * kWidth + x) * 3 + 1] > kLeastGreen;
+}
+
+bool rowHasInk(const Pixels& frame, const ScreenBox& box, int y) {
+    for (int x = box.left; x <= box.right; ++x) {
+        if (isLetterInk(frame, x, y)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The height of the shortest row of letters in the box, in window pixels:
+// of the shortest run of window rows with ink, parted from the next by
+// rows without; 0 for no ink.
+int letterHeightIn(const Pixels& frame, const ScreenBox& box) {
+    std::vector<int> runs;
+    bool inRun = false;
+    for (int y = box.bottom; y <= box.top; ++y) {
+        const bool inked = rowHasInk(frame, box, y);
+        if (inked && !inRun) {
+            runs.push_back(0);
+        }
+        if (inked) {
+            ++runs.back();
+        }
+        inRun = inked;
+    }
+    return runs.empty() ? 0 : *std::min_element(runs.begin(), runs.end());
+}
+
+TEST_P(LetteredTilesFrame, ShowsTheEnglishLettersAtALegibleHeight) {
+    const LetteredScreen& screen = GetParam();
+    const Pixels english = frameIn(Language::English, screen.state);
+    for (std::size_t tile = 0; tile < screen.letteredCubes.size(); ++tile) {
+        const LetteredCube& cube = screen.letteredCubes[tile];
+        EXPECT_GE(letterHeightIn(english, letteringBoxOf(cube)), cube.legibleHeight)
+            << "lettered tile " << tile;
     }
 }
 

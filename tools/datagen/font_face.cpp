@@ -91,13 +91,15 @@ CoverageMask FontFace::glyph(char32_t codePoint, int pixelSize, double emboldenP
 }
 
 FontFace::PlacedGlyph FontFace::placedGlyph(char32_t codePoint, int pixelSize,
-                                            double emboldenPixels) const {
+                                            double emboldenPixels, double widthScale) const {
     FT_Face face = freeType_->face;
     const FT_UInt index = FT_Get_Char_Index(face, codePoint);
     if (index == 0) {
         throw FontError(filePath_ + " has no glyph for U+" + std::to_string(codePoint));
     }
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
+    const FT_F26Dot6 height = static_cast<FT_F26Dot6>(pixelSize) * 64;
+    const FT_F26Dot6 width = std::lround(pixelSize * widthScale * 64);
+    if (FT_Set_Char_Size(face, width, height, 72, 72) != 0 ||
         FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 ||
         face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
         throw FontError(filePath_ + " has no outline for U+" + std::to_string(codePoint));

@@ -35,14 +35,16 @@ class FontFace {
     CoverageMask glyph(char32_t codePoint, int pixelSize, double emboldenPixels) const;
 
     // The same ink box with where it stands on a line of text, for setting
-    // words letter by letter.
+    // words letter by letter; widthScale narrows (below 1) or widens the
+    // outline before the strokes are thickened, for condensed lettering.
     struct PlacedGlyph {
         CoverageMask mask;
         double left = 0;     // pixels from the pen to the mask's left edge
         double top = 0;      // pixels from the baseline up to the mask's top edge
         double advance = 0;  // pixels from this pen position to the next
     };
-    PlacedGlyph placedGlyph(char32_t codePoint, int pixelSize, double emboldenPixels) const;
+    PlacedGlyph placedGlyph(char32_t codePoint, int pixelSize, double emboldenPixels,
+                            double widthScale = 1) const;
 
   private:
     struct FreeTypeHandles;

@@ -16,9 +16,11 @@ GlyphStamp::GlyphStamp(CoverageMask mask, double left, double top, double scale)
     : mask_(std::move(mask)), left_(left), top_(top), scale_(scale) {}
 
 GlyphStamp GlyphStamp::onBaseline(const FontFace& font, char32_t codePoint, double emSize,
-                                  double penX, double baselineY, double emboldenEm, int detail) {
-    FontFace::PlacedGlyph glyph = font.placedGlyph(
-        codePoint, static_cast<int>(std::lround(emSize * detail)), emboldenEm * emSize * detail);
+                                  double penX, double baselineY, double emboldenEm,
+                                  double widthScale, int detail) {
+    FontFace::PlacedGlyph glyph =
+        font.placedGlyph(codePoint, static_cast<int>(std::lround(emSize * detail)),
+                         emboldenEm * emSize * detail, widthScale);
     return GlyphStamp(std::move(glyph.mask), penX + glyph.left / detail,
                       baselineY - glyph.top / detail, detail);
 }

@@ -16,10 +16,11 @@ class GlyphStamp {
                double centreY, double emboldenEm = 0, int detail = 4);
 
     // The character set on a line of text: its pen at (penX, baselineY),
-    // where the font's own bearings place its ink.
+    // where the font's own bearings place its ink; widthScale condenses it
+    // as FontFace::placedGlyph does.
     static GlyphStamp onBaseline(const FontFace& font, char32_t codePoint, double emSize,
                                  double penX, double baselineY, double emboldenEm = 0,
-                                 int detail = 4);
+                                 double widthScale = 1, int detail = 4);
 
     // How much of the picture point (x, y) the character covers, 0 to 1.
     double coverage(double x, double y) const;

@@ -15,10 +15,12 @@ namespace {
 constexpr double kSize = kLabelSize;
 constexpr double kFrame = 13;
 constexpr double kCentre = kSize / 2;
-// The Latin letters keep inside the frame with a margin.
+// The Latin letters keep inside the frame with a margin. Condensed to a
+// little over half their width, three of them stand about 11 pixels high
+// on the cube as drawn at 800 x 600, where 等 stands about 15.
 constexpr double kLetteringWidth = 90;
 constexpr double kLetteringHeight = 84;
-constexpr RowSetting kLatinSetting = {.emboldenEm = 0.08, .trackingEm = 0.06};
+constexpr RowSetting kLatinSetting = {.emboldenEm = 0.08, .trackingEm = 0.03, .widthScale = 0.58};
 
 Colour plate(double x, double y) {
     const double edge = distanceToSquareEdge(x, y, kSize);

@@ -1,7 +1,7 @@
 // The two label cubes under the preview (Art::leftLabel and rightLabel),
 // which read 等级 (level) side by side: one gold character each on red
 // lacquer in a gold frame. In English they read LEV and EL, LEVEL across
-// the two.
+// the two, in condensed capitals as tall as three of them fit the frame.
 #pragma once
 
 #include <string_view>

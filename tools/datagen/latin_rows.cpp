@@ -1,6 +1,7 @@
 #include "latin_rows.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -12,35 +13,36 @@ namespace {
 // Rows are measured at this size and scaled: the font is not hinted, so its
 // outlines and advances grow in proportion to the em.
 constexpr int kMeasuringPixels = 400;
-constexpr std::size_t kLongestOneRowWord = 5;
 
-// Where a word of two or more letters is cut in two: at the middle, or, for
-// a word of an odd length, the letter past it when only that cut falls
-// between doubled letters.
-std::size_t middleSplit(std::u32string_view word) {
-    const std::size_t lower = word.size() / 2;
-    const std::size_t upper = (word.size() + 1) / 2;
-    const auto betweenDoubled = [word](std::size_t split) {
-        return word[split - 1] == word[split];
-    };
-    return !betweenDoubled(lower) && betweenDoubled(upper) ? upper : lower;
+std::u32string withoutSoftHyphens(std::u32string_view text) {
+    std::u32string shown(text);
+    std::erase(shown, kSoftHyphen);
+    return shown;
 }
 
 }  // namespace
 
-std::vector<std::u32string> wordRows(std::u32string_view word) {
-    const std::size_t space = word.find(U' ');
+std::vector<RowTexts> wholeWordRows(std::u32string_view text) {
+    std::vector<RowTexts> choices = {{withoutSoftHyphens(text)}};
+    const std::size_t space = text.find(U' ');
     if (space != std::u32string_view::npos) {
-        return {std::u32string(word.substr(0, space)), std::u32string(word.substr(space + 1))};
+        choices.push_back({withoutSoftHyphens(text.substr(0, space)),
+                           withoutSoftHyphens(text.substr(space + 1))});
     }
-    if (word.size() <= kLongestOneRowWord) {
-        return {std::u32string(word)};
-    }
-    const std::size_t split = middleSplit(word);
-    return {std::u32string(word.substr(0, split)), std::u32string(word.substr(split))};
+    return choices;
 }
 
-LatinRows::LatinRows(const FontFace& font, std::vector<std::u32string> rows, RowSetting setting)
+std::vector<RowTexts> brokenWordRows(std::u32string_view word) {
+    std::vector<RowTexts> choices;
+    for (std::size_t at = word.find(kSoftHyphen); at != std::u32string_view::npos;
+         at = word.find(kSoftHyphen, at + 1)) {
+        choices.push_back({withoutSoftHyphens(word.substr(0, at)) + U'-',
+                           withoutSoftHyphens(word.substr(at + 1))});
+    }
+    return choices;
+}
+
+LatinRows::LatinRows(const FontFace& font, RowTexts rows, RowSetting setting)
     : font_(font), rows_(std::move(rows)), setting_(setting) {
     if (rows_.empty()) {
         throw std::invalid_argument("no rows to set");
@@ -54,8 +56,8 @@ LatinRows::LatinRows(const FontFace& font, std::vector<std::u32string> rows, Row
         metrics.inkRight = -std::numeric_limits<double>::infinity();
         double pen = 0;
         for (const char32_t letter : row) {
-            const FontFace::PlacedGlyph glyph =
-                font_.placedGlyph(letter, kMeasuringPixels, setting_.emboldenEm * kEm);
+            const FontFace::PlacedGlyph glyph = font_.placedGlyph(
+                letter, kMeasuringPixels, setting_.emboldenEm * kEm, setting_.widthScale);
             metrics.pens.push_back(pen / kEm);
             metrics.inkLeft = std::min(metrics.inkLeft, (pen + glyph.left) / kEm);
             metrics.inkRight =
@@ -66,6 +68,10 @@ LatinRows::LatinRows(const FontFace& font, std::vector<std::u32string> rows, Row
         }
         metrics_.push_back(std::move(metrics));
     }
+}
+
+double LatinRows::letterHeight(double emSize) const {
+    return (capTopEm_ - capBottomEm_) * emSize;
 }
 
 double LatinRows::blockHeightEm() const {
@@ -94,7 +100,7 @@ std::vector<Lettering> LatinRows::lettering(double emSize, double centreX, doubl
         for (std::size_t i = 0; i < rows_[r].size(); ++i) {
             glyphs.push_back(GlyphStamp::onBaseline(font_, rows_[r][i], emSize,
                                                     firstPen + metrics.pens[i] * emSize, baseline,
-                                                    setting_.emboldenEm));
+                                                    setting_.emboldenEm, setting_.widthScale));
         }
         rows.emplace_back(std::move(glyphs), style, inkTop, baseline - capBottomEm_ * emSize);
         inkTop += rowPitch;

@@ -24,10 +24,12 @@ constexpr double kRim = 6;
 constexpr double kCharacterPitch = 52;
 constexpr double kEmSize = 42;
 // The Latin letters keep inside the key's lacquer with a margin: 98 x 72
-// pixels about the centre.
+// pixels about the centre. They are condensed, as on a sign, so that a word
+// of seven letters stands whole on a key at a legible height.
 constexpr double kLetteringWidth = 98;
 constexpr double kLetteringHeight = 72;
-constexpr RowSetting kLatinSetting = {.emboldenEm = 0.08, .trackingEm = 0.07, .rowGapEm = 0.22};
+constexpr RowSetting kLatinSetting = {
+    .emboldenEm = 0.08, .trackingEm = 0.04, .rowGapEm = 0.22, .widthScale = 0.6};
 
 double keyDistance(double x, double y) {
     return roundedBoxDistance(x, y, kCentre, kCentre, kHalfWidth, kHalfHeight, kCornerRadius);
@@ -63,37 +65,58 @@ Picture keyPicture(const FontFace& font, std::u32string_view pair) {
                          [&](double x, double y) { return lettering.over(key(x, y), x, y); });
 }
 
-// The menu's letter size: the largest at which every English word of one
-// row fits its key. No key letters larger, so that the items read evenly
-// down the menu; a word that fits only smaller, as CHAL-LENGE, letters as
-// large as it fits.
+double fittingLetterHeight(const LatinRows& rows) {
+    return rows.letterHeight(rows.fittingEm(kLetteringWidth, kLetteringHeight));
+}
+
+LatinRows keyRows(const FontFace& font, std::u32string_view words) {
+    std::vector<LatinRows> choices;
+    for (RowTexts& rows : wholeWordRows(words)) {
+        choices.emplace_back(font, std::move(rows), kLatinSetting);
+    }
+    const auto legible = std::find_if(choices.begin(), choices.end(), [](const LatinRows& rows) {
+        return fittingLetterHeight(rows) >= kLegibleKeyLetterHeight;
+    });
+    if (legible != choices.end()) {
+        return *legible;
+    }
+    for (RowTexts& rows : brokenWordRows(words)) {
+        choices.emplace_back(font, std::move(rows), kLatinSetting);
+    }
+    return *std::max_element(choices.begin(), choices.end(),
+                             [](const LatinRows& a, const LatinRows& b) {
+                                 return fittingLetterHeight(a) < fittingLetterHeight(b);
+                             });
+}
+
 constexpr std::array kEnglishItems = {kClassicItemWords, kChallengeItemWords, kHelpItemWords,
                                       kExitItemWords};
 
+// One letter size for the whole menu, so that the items read evenly: the
+// largest at which the rows of every key fit it.
 double menuLetterSize(const FontFace& font) {
     double size = std::numeric_limits<double>::infinity();
     for (const EnglishItemWords& item : kEnglishItems) {
-        for (const std::u32string_view word : {item.left, item.right}) {
-            const LatinRows rows(font, wordRows(word), kLatinSetting);
-            if (rows.rowCount() == 1) {
-                size = std::min(size, rows.fittingEm(kLetteringWidth, kLetteringHeight));
-            }
+        for (const std::u32string_view words : {item.left, item.right}) {
+            size =
+                std::min(size, keyRows(font, words).fittingEm(kLetteringWidth, kLetteringHeight));
         }
     }
     return size;
 }
 
-Picture latinKeyPicture(const FontFace& font, std::u32string_view word) {
-    const LatinRows rows(font, wordRows(word), kLatinSetting);
-    const double em =
-        std::min(rows.fittingEm(kLetteringWidth, kLetteringHeight), menuLetterSize(font));
+Picture latinKeyPicture(const FontFace& font, std::u32string_view words) {
     const std::vector<Lettering> lettering =
-        rows.lettering(em, kCentre, kCentre, goldLettering(2, 2));
+        keyRows(font, words).lettering(menuLetterSize(font), kCentre, kCentre, goldLettering(2, 2));
     return renderPicture(kMenuTileSize, kMenuTileSize, 3,
                          [&](double x, double y) { return overAll(lettering, key(x, y), x, y); });
 }
 
 }  // namespace
+
+RowTexts englishKeyRows(const FontFace& font, std::u32string_view words) {
+    return keyRows(font, words).rows();
+}
 
 MenuItemTiles menuItemTiles(const FontFace& font, EnglishItemWords words) {
     return {latinKeyPicture(font, words.left), latinKeyPicture(font, words.right)};

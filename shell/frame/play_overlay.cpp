@@ -25,6 +25,11 @@ std::u16string bestLine(const std::optional<std::uint32_t>& best) {
            (best ? decimal(*best) + drawnText(Text::PanelBestUnit) : drawnText(Text::PanelNoBest));
 }
 
+bool enteredTheRecords(const PlaySession& session, const PlayerFacts& facts) {
+    return facts.lastStored && facts.lastStored->gameNumber == session.gameNumber &&
+           facts.lastStored->recordsPlace;
+}
+
 std::vector<std::u16string> panelLines(const GameState& state, const PlaySession& session,
                                        const PlayerFacts& facts) {
     const bool challenge = state.challengeMode;
@@ -37,8 +42,9 @@ std::vector<std::u16string> panelLines(const GameState& state, const PlaySession
         bestLine(challenge ? facts.bestChallengeRows : facts.bestClassicRows),
     };
     if (session.gameEnded) {
-        lines.push_back(drawnText(Text::PanelGameOver) +
-                        (session.lastResultEnteredRecords ? drawnText(Text::PanelNewRecord) : u""));
+        lines.push_back(drawnText(Text::PanelGameOver) + (enteredTheRecords(session, facts)
+                                                              ? drawnText(Text::PanelNewRecord)
+                                                              : u""));
     }
     return lines;
 }

@@ -7,10 +7,10 @@
 
 #include <cstdint>
 #include <mutex>
-#include <semaphore>
 #include <thread>
 #include <vector>
 
+#include "permits.h"
 #include "tests/game/test_deadline.h"
 
 namespace {
@@ -38,9 +38,9 @@ class RecordsWriterThread : public testing::Test {
   protected:
     explicit RecordsWriterThread(bool held = false) : held_(held) {}
 
-    void waitForAStoreToBegin() { began_.acquire(); }
-    void letStoresPass(std::ptrdiff_t count) { pass_.release(count); }
-    void waitForAnAnswer() { answered_.acquire(); }
+    void waitForAStoreToBegin() { began_.take(); }
+    void letStoresPass(int count) { pass_.give(count); }
+    void waitForAnAnswer() { answered_.take(); }
 
     std::vector<std::uint32_t> gamesStored() {
         const std::lock_guard lock(mutex_);
@@ -59,9 +59,9 @@ class RecordsWriterThread : public testing::Test {
             stored_.push_back(ended.gameNumber);
             storeThreads_.push_back(std::this_thread::get_id());
         }
-        began_.release();
+        began_.give();
         if (held_) {
-            pass_.acquire();
+            pass_.take();
         }
         return answerFor(ended.gameNumber);
     }
@@ -71,14 +71,14 @@ class RecordsWriterThread : public testing::Test {
     std::mutex mutex_;
     std::vector<std::uint32_t> stored_;
     std::vector<std::thread::id> storeThreads_;
-    std::counting_semaphore<> began_{0};
-    std::counting_semaphore<> pass_{0};
-    std::counting_semaphore<> answered_{0};
+    Permits began_;
+    Permits pass_;
+    Permits answered_;
 
   protected:
     // Last, so that it ends first, while its store's parts still stand.
     RecordsWriter writer_{[this](const effect::GameEnded& ended) { return store(ended); },
-                          [this] { answered_.release(); }};
+                          [this] { answered_.give(); }};
 };
 
 class HeldRecordsWriterThread : public RecordsWriterThread {

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <semaphore>
 #include <utility>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "game/tick_scheduler.h"
 #include "game/timer_thread.h"
 #include "game/virtual_keys.h"
+#include "permits.h"
 #include "shell/frame/frame_dirty.h"
 #include "shell/frame/frame_picture.h"
 #include "shell/platform/fake/fake_platform.h"
@@ -81,13 +81,13 @@ class RenderLoop : public ::testing::Test {
     // has answered, without the loop.
     void storeAndWaitForTheAnswer(const effect::GameEnded& ended) {
         records_.handOver(ended);
-        answered_.acquire();
+        answered_.take();
     }
 
   private:
     TestDeadline deadline_{kTestDeadline};
     TickScheduler scheduler_{gameTimers(), TimerClock::time_point{}};
-    std::binary_semaphore answered_{0};
+    Permits answered_;
 
   protected:
     // Answers that each result took the first place, its records alone, and
@@ -97,7 +97,7 @@ class RenderLoop : public ::testing::Test {
                            },
                            [this] {
                                platform::wakeEventLoop();
-                               answered_.release();
+                               answered_.give();
                            }};
 };
 

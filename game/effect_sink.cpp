@@ -10,7 +10,7 @@ void setEffectSink(EffectSink* sink) {
     installedSink.store(sink);
 }
 
-void reportEffect(Effect effect) {
+void reportEffect(const Effect& effect) {
     if (EffectSink* const sink = installedSink.load()) {
         sink->onEffect(effect);
     }

@@ -1,17 +1,52 @@
 // What the game asks of the presentation beside the state it changes: the
 // sounds to be heard, the colour reset of the Escape key and the result of a
-// game to be stored. The operations report each as a value; the shell's sink
-// turns it into a sound, a drawing call or a record, so the game logic holds
-// no sound data and makes no such call itself.
+// game to be stored. The operations report each as a value that carries its
+// data; the shell's sink turns it into a sound, a drawing call or a record,
+// so the game logic holds no sound data, makes no such call itself and is
+// told nothing back.
 #pragma once
 
-enum class Effect {
-    RowsCleared,  // once for every full row removed, while sound is on
-    Turn,         // every turn tried, while sound is on
-    MenuMove,     // the menu highlight really moved, while sound is on
-    ColourReset,  // Escape: the current drawing colour back to white
-    GameEnded,    // a game ended by game over: playSession.lastResult holds it
+#include <cstdint>
+#include <variant>
+
+#include "game_records.h"
+
+namespace effect {
+
+// Once for every full row removed, while sound is on.
+struct RowsCleared {
+    bool operator==(const RowsCleared&) const = default;
 };
+
+// Every turn tried, while sound is on.
+struct Turn {
+    bool operator==(const Turn&) const = default;
+};
+
+// The menu highlight really moved, while sound is on.
+struct MenuMove {
+    bool operator==(const MenuMove&) const = default;
+};
+
+// Escape: the current drawing colour back to white.
+struct ColourReset {
+    bool operator==(const ColourReset&) const = default;
+};
+
+// A game ended by game over, once a game: its number (the play session's
+// gameNumber, by which the shell names what it did with the result) and
+// its result, without the moment it ended (the shell stamps it).
+struct GameEnded {
+    std::uint32_t gameNumber = 0;
+    GameRecord result;
+
+    bool operator==(const GameEnded&) const = default;
+};
+
+}  // namespace effect
+
+using Effect = std::variant<effect::RowsCleared, effect::Turn, effect::MenuMove,
+                            effect::ColourReset, effect::GameEnded>;
 
 // Receives the effects, each at the moment it happens, with the game lock
 // held. Key handling reports on the window thread (ColourReset only from
@@ -20,7 +55,7 @@ enum class Effect {
 // playSession, since the lock is held, but must call nothing that takes it.
 class EffectSink {
   public:
-    virtual void onEffect(Effect effect) noexcept = 0;
+    virtual void onEffect(const Effect& effect) noexcept = 0;
 
   protected:
     ~EffectSink() = default;
@@ -31,4 +66,4 @@ class EffectSink {
 void setEffectSink(EffectSink* sink);
 
 // Hands the effect to the installed sink.
-void reportEffect(Effect effect);
+void reportEffect(const Effect& effect);

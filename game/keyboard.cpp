@@ -27,7 +27,7 @@ void setHeld(int virtualKey, bool down) {
 }
 
 void toggleMenu() {
-    reportEffect(Effect::ColourReset);
+    reportEffect(effect::ColourReset{});
     gameState.sceneSpin = 0.0f;
     gameState.helpVisible = false;
     gameState.menuSelection = kMenuClassic;
@@ -36,7 +36,7 @@ void toggleMenu() {
 
 void playMenuSound() {
     if (gameState.soundOn) {
-        reportEffect(Effect::MenuMove);
+        reportEffect(effect::MenuMove{});
     }
 }
 

@@ -37,7 +37,7 @@ int drawPieceType() {
     return drawRandom() % kPieceTypeCount;
 }
 
-void playIfSoundOn(Effect sound) {
+void playIfSoundOn(const Effect& sound) {
     if (gameState.soundOn) {
         reportEffect(sound);
     }
@@ -132,7 +132,7 @@ void shiftPiece(int dx) {
 }
 
 void rotatePiece() {
-    playIfSoundOn(Effect::Turn);
+    playIfSoundOn(effect::Turn{});
     const std::optional<int> successor = nextOrientation(gameState.currentShape);
     if (successor && orientationFits(*successor)) {
         gameState.currentShape = *successor;
@@ -165,7 +165,7 @@ void clearFullRows() {
         if (!rowIsFull(row)) {
             continue;
         }
-        playIfSoundOn(Effect::RowsCleared);
+        playIfSoundOn(effect::RowsCleared{});
         ++gameState.linesCleared;
         removeRow(row);
         raiseLevel();

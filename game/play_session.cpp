@@ -4,6 +4,7 @@
 
 #include "effect_sink.h"
 #include "game_lock.h"
+#include "game_records.h"
 #include "game_state.h"
 
 PlaySession playSession;
@@ -48,11 +49,11 @@ void togglePause() {
 }
 
 void startSessionGame() {
+    ++playSession.gameNumber;
     playSession.paused = false;
     playSession.piecesPlaced = 0;
     playSession.playMilliseconds = 0;
     playSession.gameEnded = false;
-    playSession.lastResultEnteredRecords = false;
 }
 
 void countLockedPiece() {
@@ -72,19 +73,10 @@ void endSessionGame() {
         return;
     }
     playSession.gameEnded = true;
-    playSession.lastResult = resultOfCurrentGame();
-    playSession.lastResultEnteredRecords = false;
-    reportEffect(Effect::GameEnded);
+    reportEffect(effect::GameEnded{playSession.gameNumber, resultOfCurrentGame()});
 }
 
 void setPanelVisible(bool visible) {
     const std::lock_guard lock(gameMutex());
     playSession.panelVisible = visible;
-}
-
-void markLastResultEntered() {
-    const std::lock_guard lock(gameMutex());
-    if (playSession.gameEnded) {
-        playSession.lastResultEnteredRecords = true;
-    }
 }

@@ -1,11 +1,10 @@
-// The play beside GameState: the player's pause, the statistics panel, the
-// statistics of the current game and the result of the last game that ended
-// by game over. Guarded by the game lock like GameState (game_lock.h).
+// The play beside GameState: the player's pause, the statistics panel and
+// the number and statistics of the current game. Guarded by the game lock
+// like GameState (game_lock.h).
 #pragma once
 
 #include <cstdint>
 
-#include "game_records.h"
 #include "game_state.h"
 
 struct PlaySession {
@@ -16,6 +15,9 @@ struct PlaySession {
     // The statistics panel is shown; only Tab and setPanelVisible change it.
     bool panelVisible = false;
 
+    // The current game's number: 1 for the first game, raised by each new
+    // game, so that what the shell does with a result names its game.
+    std::uint32_t gameNumber = 0;
     // The current game: pieces locked, and time played (menu hidden, window
     // focused, not paused, not ended), both frozen once the game has ended.
     std::uint32_t piecesPlaced = 0;
@@ -23,13 +25,6 @@ struct PlaySession {
     // The current game ended by game over; stays set until the next game,
     // even when the ended game is resumed with Escape.
     bool gameEnded = false;
-
-    // The last game that ended by game over, without its date (the shell
-    // stamps it). Kept over new games until the next game over replaces it.
-    GameRecord lastResult{};
-    // The shell entered the ended game's result into the records
-    // (markLastResultEntered); cleared by the next game.
-    bool lastResultEnteredRecords = false;
 };
 
 // The program's single play session. Shared by the window thread and the
@@ -54,7 +49,7 @@ bool pausedInPlay();
 // Toggles the pause while the menu is hidden; in the menu it does nothing.
 void togglePause();
 
-// Starts the statistics of a new game and ends its pause (newGame).
+// Numbers a new game, starts its statistics and ends its pause (newGame).
 void startSessionGame();
 
 // Counts a locked piece of a game that has not ended.
@@ -64,16 +59,11 @@ void countLockedPiece();
 // hidden, window focused and not ended (fastTick does not run in the pause).
 void countPlayTick();
 
-// The first game over of a game: fills lastResult from the game and reports
-// Effect::GameEnded. A resumed game that ends again reports nothing.
+// The first game over of a game: reports effect::GameEnded with the game's
+// number and result. A resumed game that ends again reports nothing.
 void endSessionGame();
 
-// For the shell; each takes the game lock, so none may be called from an
-// EffectSink (which runs with the lock held).
-
-// Sets whether the panel is shown, as the settings say at start-up.
+// For the shell; takes the game lock, so it may not be called from an
+// EffectSink (which runs with the lock held). Sets whether the panel is
+// shown, as the settings say at start-up.
 void setPanelVisible(bool visible);
-
-// Notes that the last result entered the records, while the game it came
-// from is still the current one (a new game since then is left alone).
-void markLastResultEntered();

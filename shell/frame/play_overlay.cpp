@@ -48,6 +48,11 @@ std::u16string bestLine(const std::optional<std::uint32_t>& best) {
                 : overlayText<Text::PanelNoBest>();
 }
 
+bool enteredTheRecords(const PlaySession& session, const PlayerFacts& facts) {
+    return facts.lastStored && facts.lastStored->gameNumber == session.gameNumber &&
+           facts.lastStored->recordsPlace;
+}
+
 std::vector<std::u16string> panelLines(const GameState& state, const PlaySession& session,
                                        const PlayerFacts& facts) {
     const bool challenge = state.challengeMode;
@@ -61,8 +66,8 @@ std::vector<std::u16string> panelLines(const GameState& state, const PlaySession
         bestLine(challenge ? facts.bestChallengeRows : facts.bestClassicRows),
     };
     if (session.gameEnded) {
-        lines.push_back(session.lastResultEnteredRecords ? overlayText<Text::PanelNewRecord>()
-                                                         : overlayText<Text::PanelGameOver>());
+        lines.push_back(enteredTheRecords(session, facts) ? overlayText<Text::PanelNewRecord>()
+                                                             : overlayText<Text::PanelGameOver>());
     }
     return lines;
 }

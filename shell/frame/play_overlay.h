@@ -12,12 +12,27 @@
 #include "game/game_state.h"
 #include "game/play_session.h"
 
+// What the shell did with the result of a game that ended by game over,
+// named by the game's number (PlaySession::gameNumber).
+struct StoredResult {
+    std::uint32_t gameNumber = 0;
+    // The place the result took among the records of its mode, 1 (the
+    // best) to kRecordsPerMode; none when it is not among them.
+    std::optional<int> recordsPlace;
+    // The records could not be saved.
+    bool saveFailed = false;
+
+    bool operator==(const StoredResult&) const = default;
+};
+
 // What the shell knows from the player's files: the best rows of each mode
-// in the records, and the name of the first key that pauses (UTF-8).
+// in the records, the name of the first key that pauses (UTF-8), and what
+// became of the last game stored.
 struct PlayerFacts {
     std::optional<std::uint32_t> bestClassicRows;
     std::optional<std::uint32_t> bestChallengeRows;
     std::string pauseKeyName = "P";
+    std::optional<StoredResult> lastStored;
 };
 
 struct PlayOverlay {

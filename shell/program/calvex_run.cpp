@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/game_state.h"
 #include "game/piece_lifecycle.h"
@@ -21,6 +22,7 @@
 #include "shell/program/player_facts.h"
 #include "shell/program/player_settings.h"
 #include "shell/program/record_keeper.h"
+#include "shell/program/records_writer.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ DataSearch findDataArchive(const CalvexOptions& options) {
 
 }  // namespace
 
-int runCalvex(const CalvexOptions& options) {
+int runCalvex(const CalvexOptions& options, GameStore storeGame) {
     std::string displayProblem;
     if (!platform::connectDisplay(displayProblem)) {
         std::fprintf(stderr, "no display: %s; start calvex in a graphical session\n",
@@ -70,14 +72,15 @@ int runCalvex(const CalvexOptions& options) {
     if (!windowReady) {
         return kExitStartFailed;
     }
-    connectGameEffects();
+    RecordsWriter records(std::move(storeGame), platform::wakeEventLoop);
+    connectGameEffects(records);
     startTimerThread([] { platform::nameCurrentThread("calvex-timer"); }, wakeForNewPicture);
     startGamepadInput();
-    runMainLoop();
+    runMainLoop(records);
     stopGamepadInput();
     stopTimersAndSound();
-    // A game that ended just before the quit is kept too.
-    storeEndedGames();
+    // A game that ended just before the quit is stored too.
+    records.finish();
     freeSounds();
     destroyGameWindow();
     return kExitQuit;

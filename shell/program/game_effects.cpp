@@ -2,8 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <variant>
+
 #include "game/effect_sink.h"
-#include "game/play_session.h"
 #include "shell/frame/renderer_assets.h"
 #include "shell/platform/platform.h"
 #include "shell/program/record_keeper.h"
@@ -16,33 +17,27 @@ void play(const Blob& sound) {
 
 class ShellEffects final : public EffectSink {
   public:
-    void onEffect(Effect effect) noexcept override {
-        switch (effect) {
-            case Effect::RowsCleared:
-                play(soundBlobs.downSound);
-                break;
-            case Effect::Turn:
-                play(soundBlobs.moveSound);
-                break;
-            case Effect::MenuMove:
-                play(soundBlobs.menuSound);
-                break;
-            case Effect::ColourReset:
-                glColor3f(1.0f, 1.0f, 1.0f);
-                break;
-            case Effect::GameEnded:
-                noteEndedGame(playSession.lastResult);
-                break;
-        }
-    }
+    void connect(RecordsWriter* records) { records_ = records; }
+
+    void onEffect(const Effect& effect) noexcept override { std::visit(*this, effect); }
+
+    void operator()(effect::RowsCleared) const { play(soundBlobs.downSound); }
+    void operator()(effect::Turn) const { play(soundBlobs.moveSound); }
+    void operator()(effect::MenuMove) const { play(soundBlobs.menuSound); }
+    void operator()(effect::ColourReset) const { glColor3f(1.0f, 1.0f, 1.0f); }
+    void operator()(const effect::GameEnded& ended) const { records_->handOver(endedNow(ended)); }
+
+  private:
+    RecordsWriter* records_ = nullptr;
 };
 
 ShellEffects shellEffects;
 
 }  // namespace
 
-void connectGameEffects() {
+void connectGameEffects(RecordsWriter& records) {
     platform::openSoundPlayer();
+    shellEffects.connect(&records);
     setEffectSink(&shellEffects);
 }
 

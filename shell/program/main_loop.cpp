@@ -89,8 +89,9 @@ void windowProc(const platform::Event& event) {
 
 // A frame is drawn only when the window needs one, at most once a refresh
 // period; otherwise the loop sleeps until an event, a tick that changed the
-// picture (wakeForNewPicture) or a held pad direction's next repeat.
-void runMainLoop() {
+// picture (wakeForNewPicture), an answer of the records writer or a held pad
+// direction's next repeat.
+void runMainLoop(RecordsWriter& records) {
     const std::uint64_t period = framePeriodMicroseconds();
     std::uint64_t nextFrame = platform::nowMicroseconds();
     while (!gameState.quitRequested) {
@@ -102,7 +103,7 @@ void runMainLoop() {
             windowProc(event);
             continue;
         }
-        storeEndedGames();
+        showStoredGames(records.takeAnswers());
         const std::uint64_t now = platform::nowMicroseconds();
         repeatHeldPadKeys(now);
         std::uint64_t wakeAt = nextPadRepeat().value_or(platform::kNoDeadline);

@@ -33,6 +33,11 @@ void setPauseKeyName(const std::string& name) {
     facts.pauseKeyName = name;
 }
 
+void setStoredResult(const StoredResult& stored) {
+    const std::lock_guard lock(factsMutex);
+    facts.lastStored = stored;
+}
+
 PlayOverlay overlayOf(const PlaySnapshot& snapshot) {
     return describeOverlay(snapshot.game, snapshot.session, currentPlayerFacts());
 }

@@ -1,6 +1,6 @@
 // The facts from the player's files that frames show (the best rows of each
-// mode, the name of the pause key), kept for the main loop and the timer
-// thread, which both picture frames.
+// mode, the name of the pause key, what became of the last game stored),
+// kept for the main loop and the timer thread, which both picture frames.
 #pragma once
 
 #include <string>
@@ -16,6 +16,8 @@ PlayerFacts currentPlayerFacts();
 void setBestRows(const std::vector<GameRecord>& records);
 // The name the pause notice gives its key.
 void setPauseKeyName(const std::string& name);
+// What the shell did with the latest game stored.
+void setStoredResult(const StoredResult& stored);
 
 // The overlay of a snapshot with the facts in force.
 PlayOverlay overlayOf(const PlaySnapshot& snapshot);

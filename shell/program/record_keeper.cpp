@@ -1,28 +1,18 @@
 #include "shell/program/record_keeper.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "game/play_session.h"
-#include "shell/platform/platform.h"
 #include "shell/profile/records_store.h"
 #include "shell/program/player_facts.h"
 
 namespace {
-
-std::mutex endedMutex;
-std::vector<GameRecord> endedGames;
-bool writeFailureSaid = false;
-
-std::vector<GameRecord> takeEndedGames() {
-    const std::lock_guard lock(endedMutex);
-    return std::exchange(endedGames, {});
-}
 
 void printLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
@@ -50,17 +40,23 @@ std::int64_t secondsNow() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void store(const GameRecord& result) {
-    const RecordSaving saving = addRecord(stampedAt(result, secondsNow()));
-    printLines(saving.diagnostics);
-    if (!saving.error.empty() && !writeFailureSaid) {
-        std::fprintf(stderr, "calvex: the records are not saved: %s\n", saving.error.c_str());
-        writeFailureSaid = true;
+// The place of the record among the best of its mode, counted from 1.
+std::optional<int> placeAmong(const std::vector<GameRecord>& records, const GameRecord& record) {
+    const std::vector<GameRecord> best = bestOfMode(records, record.mode);
+    const auto found = std::find(best.begin(), best.end(), record);
+    if (found == best.end()) {
+        return std::nullopt;
     }
+    return static_cast<int>(found - best.begin()) + 1;
+}
+
+StoredGame storedGameOf(std::uint32_t gameNumber, const GameRecord& record, RecordSaving saving) {
+    StoredGame stored{{gameNumber, std::nullopt, !saving.error.empty()}, {}};
     if (saving.entered) {
-        markLastResultEntered();
-        setBestRows(saving.records);
+        stored.answer.recordsPlace = placeAmong(saving.records, record);
+        stored.records = std::move(saving.records);
     }
+    return stored;
 }
 
 }  // namespace
@@ -75,21 +71,29 @@ void loadPlayerRecords() {
     setBestRows(readPlayerRecords());
 }
 
-void noteEndedGame(const GameRecord& result) {
-    {
-        const std::lock_guard lock(endedMutex);
-        endedGames.push_back(result);
-    }
-    platform::wakeEventLoop();
+effect::GameEnded endedNow(effect::GameEnded ended) {
+    ended.result.endedAt = secondsNow();
+    return ended;
 }
 
-void storeEndedGames() {
-    const std::vector<GameRecord> ended = takeEndedGames();
-    if (ended.empty()) {
-        return;
-    }
-    for (const GameRecord& result : ended) {
-        store(result);
+GameStore playerRecordsStore() {
+    return [failureSaid = false](const effect::GameEnded& ended) mutable {
+        const GameRecord record = stampedAt(ended.result, ended.result.endedAt);
+        RecordSaving saving = addRecord(record);
+        printLines(saving.diagnostics);
+        if (!saving.error.empty() && !std::exchange(failureSaid, true)) {
+            std::fprintf(stderr, "calvex: the records are not saved: %s\n", saving.error.c_str());
+        }
+        return storedGameOf(ended.gameNumber, record, std::move(saving));
+    };
+}
+
+void showStoredGames(const std::vector<StoredGame>& stored) {
+    for (const StoredGame& game : stored) {
+        if (!game.records.empty()) {
+            setBestRows(game.records);
+        }
+        setStoredResult(game.answer);
     }
 }
 

@@ -1,13 +1,15 @@
-// The records in the running game: read at start-up for the panel, and each
-// game over stored by the main loop, away from the game lock and the timer
-// thread that report it.
+// The records in the running game: read at start-up for the panel, each game
+// over stored on the records writer's thread (records_writer.h), away from
+// the game lock, the timer thread and the drawing thread, and what storing
+// it gave shown by the main loop.
 #pragma once
 
 #include <cstdint>
-
-#include "game/game_records.h"
-
 #include <vector>
+
+#include "game/effect_sink.h"
+#include "game/game_records.h"
+#include "shell/program/records_writer.h"
 
 // The records of the player's file; a file that cannot be used is named on
 // standard error and gives none.
@@ -16,15 +18,21 @@ std::vector<GameRecord> readPlayerRecords();
 // Reads the records file and gives the panel the best rows of each mode.
 void loadPlayerRecords();
 
-// Keeps a finished game for the main loop; called by the effect sink, with
-// the game lock held, on either thread. Wakes the main loop.
-void noteEndedGame(const GameRecord& result);
+// The ended game with the moment it ended, taken now; the records writer
+// may come to it later.
+effect::GameEnded endedNow(effect::GameEnded ended);
 
-// Stores the games noted since the last call, each stamped with the local
-// date and time, marks a result that entered the records and updates the
-// panel's best rows. The first failed write is named on standard error;
-// play goes on either way. Main thread.
-void storeEndedGames();
+// A store of one run's ended games in the player's records file: each
+// result is stamped with the local clock's offset from UTC at the moment it
+// ended, and answered with the place it took in its mode's records. The
+// diagnostics go to standard error, and so, once a run, does the first
+// failed save; play goes on either way.
+GameStore playerRecordsStore();
+
+// Gives the frames what storing each game gave: the best rows of each mode
+// when a result entered the records, and the answer for the game's number.
+// Main thread.
+void showStoredGames(const std::vector<StoredGame>& stored);
 
 // The record of a result that ended at `now` (seconds since 1970 UTC),
 // with the local clock's offset from UTC at that moment.

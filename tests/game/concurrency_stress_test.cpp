@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 #include <thread>
+#include <variant>
 
 #include "game/effect_sink.h"
 #include "game/game_lock.h"
@@ -21,8 +22,8 @@ namespace {
 // which only the window thread may make. Called with the game lock held.
 class ColourResetThreads final : public EffectSink {
   public:
-    void onEffect(Effect effect) noexcept override {
-        if (effect == Effect::ColourReset) {
+    void onEffect(const Effect& reported) noexcept override {
+        if (std::holds_alternative<effect::ColourReset>(reported)) {
             threads.insert(std::this_thread::get_id());
         }
     }

@@ -14,7 +14,7 @@ std::vector<Effect> recorded;
 
 class RecordingSink final : public EffectSink {
   public:
-    void onEffect(Effect effect) noexcept override { recorded.push_back(effect); }
+    void onEffect(const Effect& effect) noexcept override { recorded.push_back(effect); }
 };
 
 RecordingSink recordingSink;
@@ -44,7 +44,7 @@ std::vector<Effect>& GameTest::effects() {
     return recorded;
 }
 
-int GameTest::count(Effect effect) {
+int GameTest::count(const Effect& effect) {
     return static_cast<int>(std::count(recorded.begin(), recorded.end(), effect));
 }
 

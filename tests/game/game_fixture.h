@@ -39,7 +39,7 @@ class GameTest : public ::testing::Test {
     // Effects reported since SetUp (or since the last clearEffects), in order.
     static std::vector<Effect>& effects();
     static void clearEffects() { effects().clear(); }
-    static int count(Effect effect);
+    static int count(const Effect& effect);
 
     // Empties the well, keeping the walls.
     static void clearWell();

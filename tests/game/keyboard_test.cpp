@@ -90,7 +90,7 @@ TEST_F(Keyboard, EscapeTogglesTheMenuOnEveryKeyDownWhileHeld) {
     release(vk::Escape);
     press(vk::letter('Z'));
     EXPECT_FALSE(gameState.menuVisible);
-    EXPECT_EQ(count(Effect::ColourReset), 3);
+    EXPECT_EQ(count(effect::ColourReset{}), 3);
 }
 
 TEST_F(Keyboard, EscapeResetsHighlightSpinAndHelp) {
@@ -109,25 +109,25 @@ TEST_F(Keyboard, EscapeResetsTheColourWhetherSoundIsOnOrNot) {
     tap(vk::Escape);
     gameState.soundOn = true;
     tap(vk::Escape);
-    EXPECT_EQ(effects(), (std::vector<Effect>{Effect::ColourReset, Effect::ColourReset}));
+    EXPECT_EQ(effects(), (std::vector<Effect>{effect::ColourReset{}, effect::ColourReset{}}));
 }
 
 TEST_F(Keyboard, HighlightMovesWithinTheMenuAndSoundsOnlyWhenItMoves) {
     tap(vk::Up);
     EXPECT_EQ(gameState.menuSelection, kMenuClassic);
-    EXPECT_EQ(count(Effect::MenuMove), 0);
+    EXPECT_EQ(count(effect::MenuMove{}), 0);
     for (int expected : {2, 3, 4, 4}) {
         tap(vk::Down);
         EXPECT_EQ(gameState.menuSelection, expected);
     }
-    EXPECT_EQ(count(Effect::MenuMove), 3);
+    EXPECT_EQ(count(effect::MenuMove{}), 3);
     tap(vk::Up);
     EXPECT_EQ(gameState.menuSelection, kMenuHelp);
-    EXPECT_EQ(count(Effect::MenuMove), 4);
+    EXPECT_EQ(count(effect::MenuMove{}), 4);
     gameState.soundOn = false;
     tap(vk::Up);
     EXPECT_EQ(gameState.menuSelection, kMenuChallenge);
-    EXPECT_EQ(count(Effect::MenuMove), 4);
+    EXPECT_EQ(count(effect::MenuMove{}), 4);
 }
 
 TEST_F(Keyboard, DownHeldInTheMenuMovesBeforeEnterActs) {

@@ -116,7 +116,7 @@ TEST_F(PieceLifecycle, EveryTurnTriedPlaysTheTurnSound) {
     placePiece(1, 5, 5);
     rotatePiece();  // turns
     EXPECT_EQ(gameState.currentShape, 8);
-    EXPECT_EQ(effects(), (std::vector<Effect>{Effect::Turn, Effect::Turn, Effect::Turn}));
+    EXPECT_EQ(effects(), (std::vector<Effect>{effect::Turn{}, effect::Turn{}, effect::Turn{}}));
 }
 
 TEST_F(PieceLifecycle, TwoSeparateFullRowsGoInOneLock) {
@@ -138,7 +138,7 @@ TEST_F(PieceLifecycle, TwoSeparateFullRowsGoInOneLock) {
     EXPECT_EQ(after[0], before[0]);
     EXPECT_EQ(after[21], before[21]);
     EXPECT_EQ(gameState.linesCleared, 2u);
-    EXPECT_EQ(count(Effect::RowsCleared), 2);
+    EXPECT_EQ(count(effect::RowsCleared{}), 2);
 }
 
 TEST_F(PieceLifecycle, FourFullRowsUnderAStackMoveItDownByFour) {

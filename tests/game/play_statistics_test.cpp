@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <variant>
+#include <vector>
 
 #include "game/animation_ticks.h"
 #include "game/game_lock.h"
@@ -78,20 +81,20 @@ TEST_F(PlayStatistics, EveryLockCountsAPiece) {
     }
 }
 
-TEST_F(PlayStatistics, ANewGameStartsFreshStatisticsAndKeepsThePanel) {
+TEST_F(PlayStatistics, ANewGameIsNumberedAndStartsFreshStatisticsAndKeepsThePanel) {
     playSession = {.paused = true,
                    .panelVisible = true,
+                   .gameNumber = 7,
                    .piecesPlaced = 12,
                    .playMilliseconds = 3400,
-                   .gameEnded = true,
-                   .lastResultEnteredRecords = true};
+                   .gameEnded = true};
     newGame();
     EXPECT_FALSE(playSession.paused);
     EXPECT_TRUE(playSession.panelVisible);
+    EXPECT_EQ(playSession.gameNumber, 8u);
     EXPECT_EQ(playSession.piecesPlaced, 0u);
     EXPECT_EQ(playSession.playMilliseconds, 0u);
     EXPECT_FALSE(playSession.gameEnded);
-    EXPECT_FALSE(playSession.lastResultEnteredRecords);
 }
 
 class GameResult : public GameTest {
@@ -108,10 +111,20 @@ class GameResult : public GameTest {
         playSession.playMilliseconds = 65430;
     }
 
-    static int gameEndings() { return count(Effect::GameEnded); }
+    static int gameEndings() {
+        return static_cast<int>(std::count_if(
+            effects().begin(), effects().end(),
+            [](const Effect& e) { return std::holds_alternative<effect::GameEnded>(e); }));
+    }
+
+    // What the game over reports: the game's number and its result, the
+    // lock that ended it counted.
+    static Effect endOfGame(std::uint32_t number, GameMode mode) {
+        return effect::GameEnded{number, GameRecord{mode, 42, 3, 18, 65, 0, 0}};
+    }
 };
 
-TEST_F(GameResult, AGameOverFillsTheResultOfItsMode) {
+TEST_F(GameResult, AGameOverReportsTheResultOfItsMode) {
     struct Case {
         const char* what;
         bool challenge;
@@ -131,14 +144,12 @@ TEST_F(GameResult, AGameOverFillsTheResultOfItsMode) {
         stepDown();
         ASSERT_TRUE(gameState.menuVisible);
         EXPECT_TRUE(playSession.gameEnded);
-        EXPECT_EQ(playSession.lastResult, (GameRecord{c.mode, 42, 3, 18, 65, 0, 0}));
-        EXPECT_EQ(effects(), std::vector<Effect>{Effect::GameEnded});
+        EXPECT_EQ(effects(), std::vector<Effect>{endOfGame(1, c.mode)});
     }
 }
 
 TEST_F(GameResult, AResumedEndedGameIsNoSecondResultAndItsStatisticsStay) {
     stepDown();
-    const GameRecord result = playSession.lastResult;
     tap(vk::Escape);  // resumes the ended game
     ASSERT_FALSE(gameState.menuVisible);
     placePiece(4, 5, 1);
@@ -146,19 +157,17 @@ TEST_F(GameResult, AResumedEndedGameIsNoSecondResultAndItsStatisticsStay) {
     stepDown();  // locks over the stack and ends the game again
     ASSERT_TRUE(gameState.menuVisible);
     EXPECT_EQ(gameEndings(), 1);
-    EXPECT_EQ(playSession.lastResult, result);
     EXPECT_EQ(playSession.piecesPlaced, 18u);
     EXPECT_EQ(playSession.playMilliseconds, 65430u);
     EXPECT_TRUE(playSession.gameEnded);
 }
 
-TEST_F(GameResult, TheEndStaysShownUntilTheNextGameAndTheResultStaysBeyond) {
+TEST_F(GameResult, TheEndStaysShownUntilTheNextGame) {
     stepDown();
-    const GameRecord result = playSession.lastResult;
+    ASSERT_TRUE(playSession.gameEnded);
     gameState.menuSelection = kMenuClassic;
     tap(vk::Return);
     EXPECT_FALSE(playSession.gameEnded);
-    EXPECT_EQ(playSession.lastResult, result);
     EXPECT_EQ(gameEndings(), 1);
 }
 
@@ -170,40 +179,26 @@ TEST_F(GameResult, LeavingThroughTheMenuIsNoResult) {
         tap(vk::Return);
         EXPECT_EQ(gameEndings(), 0);
         EXPECT_FALSE(playSession.gameEnded);
-        EXPECT_EQ(playSession.lastResult, GameRecord{});
     }
 }
 
-TEST_F(GameResult, TheShellMarksTheResultEnteredOnlyWhileItsGameIsCurrent) {
-    markLastResultEntered();
-    EXPECT_FALSE(playSession.lastResultEnteredRecords) << "no game has ended";
-    stepDown();
-    markLastResultEntered();
-    EXPECT_TRUE(playSession.lastResultEnteredRecords);
-    newGame();
-    EXPECT_FALSE(playSession.lastResultEnteredRecords);
-    markLastResultEntered();
-    EXPECT_FALSE(playSession.lastResultEnteredRecords) << "a late mark for the game before";
-}
-
-TEST_F(GameResult, TheSinkReadsTheResultAsItIsReported) {
-    // The shell's sink runs with the lock held: it copies the result there.
-    class CopyingSink final : public EffectSink {
-      public:
-        void onEffect(Effect effect) noexcept override {
-            if (effect == Effect::GameEnded) {
-                copied = playSession.lastResult;
-            }
-        }
-        GameRecord copied;
-    } sink;
-    setEffectSink(&sink);
+// The report is a value: the next game, begun at once, changes neither the
+// result nor the number it names.
+TEST_F(GameResult, EachGameOverNamesItsOwnGame) {
     gameState.menuSelection = kMenuClassic;
     press(vk::Return);  // nothing in play
-    press(vk::Space);   // the drop ends the game, then Enter starts the next
-    setEffectSink(nullptr);
-    EXPECT_FALSE(playSession.gameEnded);
-    EXPECT_EQ(sink.copied, (GameRecord{GameMode::Classic, 42, 3, 18, 65, 0, 0}));
+    press(vk::Space);   // the drop ends game 1, then Enter starts game 2
+    ASSERT_EQ(playSession.gameNumber, 2u);
+    ASSERT_FALSE(playSession.gameEnded);
+    layOutTheLastLock();
+    gameState.challengeMode = true;
+    gameState.linesCleared = 42;
+    gameState.level = 3;
+    playSession.piecesPlaced = 17;
+    playSession.playMilliseconds = 65430;
+    tap(vk::Space);
+    EXPECT_EQ(effects(), (std::vector<Effect>{endOfGame(1, GameMode::Classic),
+                                              endOfGame(2, GameMode::Challenge)}));
 }
 
 TEST_F(GameResult, ASnapshotCopiesStateAndSessionTogether) {
@@ -212,7 +207,7 @@ TEST_F(GameResult, ASnapshotCopiesStateAndSessionTogether) {
     EXPECT_TRUE(snapshot.game.menuVisible);
     EXPECT_EQ(snapshot.game.linesCleared, 42u);
     EXPECT_TRUE(snapshot.session.gameEnded);
-    EXPECT_EQ(snapshot.session.lastResult, playSession.lastResult);
+    EXPECT_EQ(snapshot.session.gameNumber, 1u);
 }
 
 }  // namespace

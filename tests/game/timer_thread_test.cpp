@@ -118,7 +118,7 @@ TEST_F(TimerThread, ARowClearedByGravityIsReportedFromTheTick) {
     placePiece(7, 4, 10);  // the standing bar over the gap
     runGameTimersFor(milliseconds(150));
     EXPECT_EQ(gameState.linesCleared, 1u);
-    EXPECT_EQ(effects(), std::vector<Effect>{Effect::RowsCleared});
+    EXPECT_EQ(effects(), std::vector<Effect>{effect::RowsCleared{}});
 }
 
 TEST_F(TimerThread, NoTickRunsWhenQuitIsAlreadyRequested) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "game/virtual_keys.h"
 
 namespace {
@@ -145,8 +148,35 @@ TEST(StatisticsPanel, ShowsTheGameItsTimeTheBestOfItsModeAndItsEnd) {
         play.session.piecesPlaced = c.pieces;
         play.session.playMilliseconds = c.milliseconds;
         play.session.gameEnded = c.ended;
-        play.session.lastResultEnteredRecords = c.entered;
+        if (c.entered) {
+            play.facts.lastStored = StoredResult{play.session.gameNumber, 1, false};
+        }
         EXPECT_EQ(play.overlay().panelLines, c.lines) << c.name;
+    }
+}
+
+// The end line follows the shell's answer for the game on the board: any
+// place in the records, and no answer for another game.
+TEST(StatisticsPanel, SaysANewRecordForTheCurrentGameWhenItsAnswerGivesAPlace) {
+    const struct {
+        const char* name;
+        std::optional<StoredResult> stored;
+        std::u16string endLine;
+    } cases[] = {
+        {"no answer yet", std::nullopt, u"游戏结束"},
+        {"the best", StoredResult{4, 1, false}, u"游戏结束 新纪录!"},
+        {"the tenth", StoredResult{4, 10, false}, u"游戏结束 新纪录!"},
+        {"not among the records", StoredResult{4, std::nullopt, false}, u"游戏结束"},
+        {"the save failed", StoredResult{4, std::nullopt, true}, u"游戏结束"},
+        {"the best, but of the game before", StoredResult{3, 1, false}, u"游戏结束"},
+    };
+    for (const auto& c : cases) {
+        Play play;
+        play.session.panelVisible = true;
+        play.session.gameNumber = 4;
+        play.session.gameEnded = true;
+        play.facts.lastStored = c.stored;
+        EXPECT_EQ(play.overlay().panelLines.back(), c.endLine) << c.name;
     }
 }
 
@@ -155,7 +185,7 @@ TEST(OverlayCharacters, HoldEveryCharacterThePanelAndTheNoticeDraw) {
     play.session.panelVisible = true;
     play.session.paused = true;
     play.session.gameEnded = true;
-    play.session.lastResultEnteredRecords = true;
+    play.facts.lastStored = StoredResult{play.session.gameNumber, 1, false};
     play.facts.bestClassicRows = 1234567890;
     play.game.challengeMode = false;
     const std::u16string characters = overlayCharacters();

@@ -1,21 +1,30 @@
 // The main loop on the fake platform port, with the game's own timers run on
 // the fake clock while the loop waits: how many frames it draws in play, in
-// the menu and while the window is hidden, and when the timer thread wakes it.
+// the menu and while the window is hidden, when the timer thread wakes it,
+// and how it shows what the records writer answers.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "game/effect_sink.h"
+#include "game/game_lock.h"
 #include "game/game_state.h"
 #include "game/piece_lifecycle.h"
+#include "game/play_session.h"
 #include "game/tick_scheduler.h"
 #include "game/timer_thread.h"
 #include "game/virtual_keys.h"
+#include "permits.h"
 #include "shell/frame/frame_dirty.h"
 #include "shell/frame/frame_picture.h"
 #include "shell/platform/fake/fake_platform.h"
 #include "shell/program/main_loop.h"
+#include "shell/program/player_facts.h"
+#include "shell/program/records_writer.h"
+#include "shell/texts/interface_texts.h"
 #include "test_deadline.h"
 
 namespace {
@@ -39,8 +48,12 @@ std::vector<Event> operator+(std::vector<Event> first, const std::vector<Event>&
 
 class RenderLoop : public ::testing::Test {
   protected:
+    // A fresh session, with nothing known of the player's records.
     void SetUp() override {
         fake_platform::reset();
+        playSession = PlaySession{};
+        setBestRows({});
+        setStoredResult({});
         initGameState();
         newGame();
         windowFrame().exposed();
@@ -58,15 +71,34 @@ class RenderLoop : public ::testing::Test {
     }
 
     // Runs the loop over the events; answers the frames it presented.
-    static int framesFor(const std::vector<Event>& events) {
+    int framesFor(const std::vector<Event>& events) {
         fake_platform::queueEvents(events);
-        runMainLoop();
+        runMainLoop(records_);
         return fake_platform::framesPresented();
+    }
+
+    // Hands the game over to the loop's records writer and waits until it
+    // has answered, without the loop.
+    void storeAndWaitForTheAnswer(const effect::GameEnded& ended) {
+        records_.handOver(ended);
+        answered_.take();
     }
 
   private:
     TestDeadline deadline_{kTestDeadline};
     TickScheduler scheduler_{gameTimers(), TimerClock::time_point{}};
+    Permits answered_;
+
+  protected:
+    // Answers that each result took the first place, its records alone, and
+    // wakes the loop.
+    RecordsWriter records_{[](const effect::GameEnded& ended) {
+                               return StoredGame{{ended.gameNumber, 1, false}, {ended.result}};
+                           },
+                           [this] {
+                               platform::wakeEventLoop();
+                               answered_.give();
+                           }};
 };
 
 TEST_F(RenderLoop, PlayAtLevelOneDrawsOnceForEveryStepOfThePiece) {
@@ -108,6 +140,26 @@ TEST_F(RenderLoop, ResizingDrawsTheSamePictureAgain) {
     play();
     const std::vector<Event> resize = {Event{EventType::Size, 640, 480}};
     EXPECT_EQ(framesFor(resize + idleEvents(3)), 1 + 1);
+}
+
+// The answer comes while the loop sleeps after the game over's frame: its
+// wake-up brings a frame that says so, and the panel's best row.
+TEST_F(RenderLoop, TheRecordsWritersAnswerIsShownWhenItComes) {
+    playSession.panelVisible = true;
+    playSession.gameEnded = true;
+    const effect::GameEnded ended{playSession.gameNumber,
+                                  GameRecord{GameMode::Classic, 77, 4, 90, 300, 0, 0}};
+    bool handedOver = false;
+    fake_platform::runWhileWaiting([&] {
+        if (!std::exchange(handedOver, true)) {
+            storeAndWaitForTheAnswer(ended);
+        }
+    });
+    EXPECT_EQ(framesFor(idleEvents(5)), 1 + 1);
+    EXPECT_EQ(currentPlayerFacts().lastStored, (StoredResult{ended.gameNumber, 1, false}));
+    EXPECT_EQ(currentPlayerFacts().bestClassicRows, 77u);
+    EXPECT_EQ(overlayOf(snapshotPlay()).panelLines.back(),
+              drawnText(Text::PanelNewRecord));
 }
 
 class TimerWakeUp : public RenderLoop {

@@ -6,16 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "game/effect_sink.h"
 #include "scoped_environment.h"
 #include "game/game_lock.h"
+#include "game/game_state.h"
+#include "game/play_session.h"
+#include "game/quit_signal.h"
 #include "game/virtual_keys.h"
 #include "in_scratch_dir.h"
 #include "shell/platform/fake/fake_platform.h"
@@ -24,6 +31,8 @@
 #include "shell/program/calvex_run.h"
 #include "shell/program/exit_status.h"
 #include "shell/program/player_facts.h"
+#include "shell/program/record_keeper.h"
+#include "shell/program/records_writer.h"
 #include "shell/texts/interface_texts.h"
 
 namespace {
@@ -65,11 +74,14 @@ Log concat(const Log& first, const Log& second) {
 }
 
 // The player's settings and records live in the scratch folder, so no run
-// reads or writes the files of whoever runs the tests.
+// reads or writes the files of whoever runs the tests. Each run starts with
+// the game as the program loads it, whatever keys an earlier run left held.
 class OnFakePort : public InScratchDir {
   protected:
     OnFakePort() {
         fake_platform::reset();
+        gameState = GameState{};
+        playSession = PlaySession{};
         environment_.set("XDG_CONFIG_HOME", (scratch() / "config").string());
         environment_.set("XDG_DATA_HOME", (scratch() / "data").string());
         environment_.set("APPDATA", (scratch() / "appdata").string());
@@ -82,6 +94,12 @@ class OnFakePort : public InScratchDir {
     ~OnFakePort() override { setInterfaceLanguage(Language::Chinese); }
 
     void useLocale(const std::string& locale) { environment_.set("LANG", locale); }
+
+    // The folder the player's data is kept in, on either system.
+    void setDataHome(const std::filesystem::path& folder) {
+        environment_.set("XDG_DATA_HOME", folder.string());
+        environment_.set("APPDATA", folder.string());
+    }
 
     static void writeSettings(const std::string& text) {
         const std::filesystem::path file = settingsFilePath();
@@ -410,26 +428,102 @@ TEST_F(OnFakePort, ABoundKeyReplacesTheDefaultOne) {
     EXPECT_TRUE(after.session.panelVisible) << "the panel is on from the start";
 }
 
-// Space drops piece after piece until the well is full: the game over is
-// stored in the records before the program ends.
-TEST_F(OnFakePort, AGameOverIsStoredInTheRecords) {
+// Enter starts a Classic game, and Space drops piece after piece until the
+// well is full and the game is over; the drops left act in the menu.
+std::vector<Event> aGameToItsEnd() {
     std::vector<Event> events = pressed({vk::Return});
     for (int drop = 0; drop < 40; ++drop) {
         const std::vector<Event> space = pressed({vk::Space});
         events.insert(events.end(), space.begin(), space.end());
     }
-    fake_platform::queueEvents(thenClose(events));
-    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    return events;
+}
+
+std::vector<Event> twoGamesToTheirEnd() {
+    std::vector<Event> events = aGameToItsEnd();
+    const std::vector<Event> second = aGameToItsEnd();
+    events.insert(events.end(), second.begin(), second.end());
+    return events;
+}
+
+// The player's own store, noting what it answered and, when asked to, let
+// wait until the quit: so the game over is stored only while the program
+// ends.
+class NotingStore {
+  public:
+    explicit NotingStore(bool untilTheQuit) : untilTheQuit_(untilTheQuit) {}
+
+    GameStore store() {
+        return [this, playerStore = playerRecordsStore()](const effect::GameEnded& ended) {
+            if (untilTheQuit_) {
+                sleepUntilQuitOr(std::chrono::steady_clock::now() + std::chrono::minutes(10));
+            }
+            StoredGame stored = playerStore(ended);
+            const std::lock_guard lock(mutex_);
+            answers_.push_back(stored);
+            return stored;
+        };
+    }
+
+    std::vector<StoredGame> answers() {
+        const std::lock_guard lock(mutex_);
+        return answers_;
+    }
+
+  private:
+    const bool untilTheQuit_;
+    std::mutex mutex_;
+    std::vector<StoredGame> answers_;
+};
+
+// The game over is stored in the records before the program ends, and the
+// answer names the game and its first place.
+TEST_F(OnFakePort, AGameOverIsStoredInTheRecords) {
+    NotingStore noting(false);
+    fake_platform::queueEvents(thenClose(aGameToItsEnd()));
+    EXPECT_EQ(runCalvex(withArchive(true), noting.store()), kExitQuit);
     const PlaySnapshot after = snapshotPlay();
     EXPECT_TRUE(after.session.gameEnded);
-    EXPECT_TRUE(after.session.lastResultEnteredRecords);
     const RecordsLoad stored = loadRecords();
     ASSERT_EQ(stored.records.size(), 1u);
     EXPECT_EQ(stored.records[0].mode, GameMode::Classic);
     EXPECT_EQ(stored.records[0].pieces, after.session.piecesPlaced);
     EXPECT_GT(stored.records[0].endedAt, 1700000000);
-    EXPECT_EQ(currentPlayerFacts().bestClassicRows, stored.records[0].rows)
-        << "the panel shows the new best";
+    EXPECT_EQ(noting.answers(),
+              (std::vector<StoredGame>{{{after.session.gameNumber, 1, false}, stored.records}}));
+}
+
+// Two games end and the window closes right after the second, while the
+// first is still being stored: both are in the file afterwards.
+TEST_F(OnFakePort, GamesThatEndJustBeforeTheCloseAreStored) {
+    NotingStore noting(true);
+    fake_platform::queueEvents(thenClose(twoGamesToTheirEnd()));
+    EXPECT_EQ(runCalvex(withArchive(true), noting.store()), kExitQuit);
+    const std::uint32_t second = snapshotPlay().session.gameNumber;
+    EXPECT_EQ(loadRecords().records.size(), 2u);
+    const std::vector<StoredGame> answers = noting.answers();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].answer.gameNumber, second - 1);
+    EXPECT_EQ(answers[1].answer.gameNumber, second);
+}
+
+// The records cannot be saved, as their folder's parent is a file: every
+// run says so once on standard error, however many games end, and plays on.
+TEST_F(OnFakePort, TheRecordsNotSavedAreSaidOnceARun) {
+    setDataHome(scratch() / "a file");
+    std::ofstream(scratch() / "a file") << "not a folder\n";
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        fake_platform::reset();
+        fake_platform::queueEvents(thenClose(twoGamesToTheirEnd()));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string message = "calvex: the records are not saved: ";
+        const std::size_t first = said.find(message);
+        EXPECT_NE(first, std::string::npos) << said;
+        EXPECT_EQ(said.find(message, first + 1), std::string::npos) << said;
+    }
 }
 
 }  // namespace

@@ -54,13 +54,13 @@ PlayOverlay widestOverlay(const GameState& state) {
     session.paused = true;
     session.panelVisible = true;
     session.gameEnded = true;
-    session.lastResultEnteredRecords = true;
     session.piecesPlaced = 88888;
     session.playMilliseconds = 5'999'000;
     PlayerFacts facts;
     facts.bestClassicRows = 88888;
     facts.bestChallengeRows = 88888;
     facts.pauseKeyName = "Pause";
+    facts.lastStored = StoredResult{session.gameNumber, 1, false};
     GameState shown = state;
     shown.linesCleared = 88888;
     PlayOverlay overlay = describeOverlay(shown, session, facts);

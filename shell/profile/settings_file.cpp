@@ -11,6 +11,10 @@ namespace {
 
 enum class Section { None, Keys, View, Unknown };
 
+// The diagnostics shown of a file: a file of junk would otherwise give a
+// line of output for each of its lines at every start.
+constexpr std::size_t kShownDiagnostics = 10;
+
 // A [keys] line whose names were all understood, waiting for the check
 // against the keys other actions hold.
 struct KeyLine {
@@ -104,8 +108,13 @@ class SettingsParser {
             diagnostics_.begin(), diagnostics_.end(),
             [](const Diagnostic& a, const Diagnostic& b) { return a.lineNumber < b.lineNumber; });
         SettingsReading reading{settings_, {}};
-        for (Diagnostic& diagnostic : diagnostics_) {
-            reading.diagnostics.push_back(std::move(diagnostic.text));
+        for (std::size_t i = 0; i < diagnostics_.size() && i < kShownDiagnostics; ++i) {
+            reading.diagnostics.push_back(std::move(diagnostics_[i].text));
+        }
+        if (diagnostics_.size() > kShownDiagnostics) {
+            reading.diagnostics.push_back(std::string(label_) + ": " +
+                                          std::to_string(diagnostics_.size() - kShownDiagnostics) +
+                                          " more lines cannot be used and are ignored");
         }
         return reading;
     }
@@ -270,6 +279,7 @@ std::string keyListOf(const std::vector<int>& keys) {
 }  // namespace
 
 SettingsReading parseSettings(std::string_view text, std::string_view label) {
+    text = withoutByteOrderMark(text);
     SettingsParser parser(label);
     std::size_t lineNumber = 1;
     while (true) {

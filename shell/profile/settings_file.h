@@ -23,7 +23,9 @@
 //
 // A bad line gives one diagnostic, "LABEL:LINE: what is wrong", and is
 // ignored; the rest of the file still counts. Lines under an unknown
-// section are ignored with the section's one diagnostic.
+// section are ignored with the section's one diagnostic. Past the first ten
+// diagnostics one more line says how many bad lines were not named. A
+// UTF-8 byte order mark at the start (Notepad writes one) is skipped.
 #pragma once
 
 #include <string>

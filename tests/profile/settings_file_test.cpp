@@ -191,6 +191,37 @@ TEST(SettingsFile, AnActionWhoseLinesWereAllRefusedKeepsTheDefaultsNobodyTook) {
                   "calvex.conf:3: key \"Left\" is already bound to \"left\" by default"});
 }
 
+TEST(SettingsFile, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    for (const char* text :
+         {"\xEF\xBB\xBF[keys]\ndown = S\n", "\xEF\xBB\xBF\r\n[keys]\r\ndown = S\r\n",
+          "\xEF\xBB\xBF# Notepad's\n[keys]\ndown = S\n"}) {
+        const SettingsReading reading = parsed(text);
+        EXPECT_EQ(reading.settings, defaultsWith(Action::Down, {'S'})) << text;
+        EXPECT_TRUE(reading.diagnostics.empty()) << testing::PrintToString(reading.diagnostics);
+    }
+}
+
+// A file of junk gives ten lines and a count, not a line per line of it.
+TEST(SettingsFile, ManyBadLinesGiveTheFirstTenAndACountOfTheRest) {
+    std::string text = "[keys]\n";
+    for (int i = 0; i < 1000; ++i) {
+        text += "jump = Space\n";
+    }
+    text += "down = S\n";
+    const SettingsReading reading = parsed(text);
+    ASSERT_EQ(reading.diagnostics.size(), 11u);
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(reading.diagnostics[i],
+                  "calvex.conf:" + std::to_string(i + 2) + ": unknown action \"jump\"");
+    }
+    EXPECT_EQ(reading.diagnostics[10],
+              "calvex.conf: 990 more lines cannot be used and are ignored");
+    EXPECT_EQ(reading.settings, defaultsWith(Action::Down, {'S'}));
+
+    text.erase(text.find("jump"), std::string("jump = Space\n").size() * 990);
+    EXPECT_EQ(parsed(text).diagnostics.size(), 10u);
+}
+
 TEST(SettingsFile, DiagnosticsComeInTheOrderOfTheLines) {
     const SettingsReading reading =
         parsed("[keys]\nleft = A\nright = A\nnonsense\ndown = P\n[view]\npanel = 2\n");

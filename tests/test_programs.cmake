@@ -74,7 +74,7 @@ set(CALVEX_LINUX_ONLY_SOURCES
     # POSIX time zones, POSIX things.
     profile_posix_test.cpp
     planted_files_test.cpp
-    records_links_test.cpp
+    profile_links_test.cpp
 )
 
 # Libraries of shared programs that Windows has not: the encoders of the

@@ -1,7 +1,7 @@
-// The records file as a symbolic link, which dotfile managers such as GNU
-// Stow make: the new records go to the file the link leads to and the link
-// stays, as text editors write; a link that leads nowhere is an error that
-// names both paths, and creates nothing.
+// The records and settings files as symbolic links, which dotfile managers
+// such as GNU Stow make: the new contents go to the file the link leads to
+// and the link stays, as text editors write; a link that leads nowhere is
+// an error that names both paths, and creates nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "scratch_dir.h"
 #include "shell/profile/records_file.h"
 #include "shell/profile/records_store.h"
+#include "shell/profile/settings_store.h"
 
 namespace {
 
@@ -71,6 +72,30 @@ TEST_F(RecordsLinks, ALinkThatLeadsNowhereIsAnErrorNamingBothPaths) {
                                 targetThroughLink() + ": No such file or directory");
     EXPECT_TRUE(fs::is_symlink(link()));
     EXPECT_TRUE(filesIn(target().parent_path()).empty());
+}
+
+TEST(SettingsLinks, TheSettingsGoToTheFileTheLinkLeadsToAndTheLinkStays) {
+    const ScratchDir scratch;
+    const fs::path target = scratch.path() / "dotfiles" / "calvex.conf";
+    const fs::path link = scratch.path() / "calvex.conf";
+    fs::create_directory(target.parent_path());
+    std::ofstream(target, std::ios::binary) << "[keys]\ndown = S\n";
+    fs::create_symlink(target, link);
+    const Settings inForce = loadSettings(link).settings;
+    const SettingsWriting writing = writeSettings(inForce, link);
+    EXPECT_EQ(writing.error, "");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(loadSettings(target).settings, inForce);
+    std::ifstream written(target, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(written),
+                           std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text.rfind("[keys]\ndown = S\n# The settings in force", 0), 0u) << text;
+
+    fs::remove(target);
+    EXPECT_EQ(writeSettings(inForce, link).error, "cannot write the settings to " + link.string() +
+                                                      ", a link to " + target.string() +
+                                                      ": No such file or directory");
+    EXPECT_FALSE(fs::exists(target));
 }
 
 }  // namespace

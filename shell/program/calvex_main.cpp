@@ -8,7 +8,6 @@
 #include "shell/program/exit_status.h"
 #include "shell/program/language_choice.h"
 #include "shell/program/player_settings.h"
-#include "shell/program/record_keeper.h"
 #include "shell/program/records_listing.h"
 
 namespace {
@@ -34,11 +33,12 @@ int main(int argc, char** argv) {
             std::fputs(versionText().c_str(), stdout);
             return kExitQuit;
         case CommandLine::Action::PrintRecords:
-            std::fputs(listRecords(readPlayerRecords()).c_str(), stdout);
-            return kExitQuit;
+            return printPlayerRecords();
         case CommandLine::Action::PrintSettings:
             std::fputs(formatSettings(settingsInForce(commandLine.options)).c_str(), stdout);
             return kExitQuit;
+        case CommandLine::Action::WriteSettings:
+            return writePlayerSettings(settingsInForce(commandLine.options));
         case CommandLine::Action::Refuse:
             std::fprintf(stderr, "calvex: %s\n%s", commandLine.error.c_str(), usageText().c_str());
             return kExitBadCommandLine;

@@ -1,6 +1,7 @@
 // The player's settings in the running game: read once at start-up, their
 // diagnostics on standard error, and put to work: the key bindings of the
-// main loop, the panel at the start, the pause notice's key.
+// main loop, the panel at the start, the pause notice's key; and written on
+// request, for `calvex --write-settings`.
 #pragma once
 
 #include <string>
@@ -10,6 +11,12 @@
 // The settings of the player's file, each diagnostic a line on standard
 // error; the defaults when there is no file.
 Settings loadPlayerSettings();
+
+// Completes the player's settings file with the settings in force
+// (settings_store.h: writeSettings) and says what it did on standard
+// output, or why it could not on standard error. The exit status: 0 when
+// the file holds the settings, 1 when it could not be written.
+int writePlayerSettings(const Settings& inForce);
 
 // The name of the first key that pauses, as the pause notice shows it.
 std::string pauseKeyNameOf(const Settings& settings);

@@ -1,7 +1,11 @@
 #include "piece_lifecycle.h"
 
+#include <algorithm>
+#include <mutex>
+
 #include "collision.h"
 #include "effect_sink.h"
+#include "game_lock.h"
 #include "game_state.h"
 #include "level_thresholds.h"
 #include "piece_catalogue.h"
@@ -16,6 +20,9 @@ constexpr int kCeilingRow = 0;
 constexpr int kFloorRow = 21;
 constexpr int kLeftWallColumn = 0;
 constexpr int kRightWallColumn = 11;
+
+// Guarded by the game lock, like gameState.
+int levelAtStart = kFirstStartingLevel;
 
 TileId& cell(int column, int row) {
     return gameState.board[cellIndex(column, row)];
@@ -63,11 +70,17 @@ void removeRow(int row) {
     }
 }
 
+void lightLamp(int level) {
+    gameState.levelLamps[static_cast<std::size_t>(level - 1)] = true;
+}
+
+// A game that started above a threshold's level stays at its own until
+// its rows reach a higher one.
 void raiseLevel() {
     for (const LevelThreshold& threshold : kLevelThresholds) {
         if (gameState.linesCleared >= threshold.lines) {
-            gameState.level = threshold.level;
-            gameState.levelLamps[static_cast<std::size_t>(threshold.level - 1)] = true;
+            gameState.level = std::max(gameState.level, threshold.level);
+            lightLamp(threshold.level);
         }
     }
 }
@@ -80,13 +93,20 @@ void lockClearAndSpawn() {
 
 }  // namespace
 
+void setStartingLevel(int level) {
+    const std::lock_guard lock(gameMutex());
+    levelAtStart = std::clamp(level, kFirstStartingLevel, kLastStartingLevel);
+}
+
 void newGame() {
     buildWalls();
     seedRandomFromClock();
     gameState.nextPiece = drawPieceType();
     gameState.levelLamps.fill(false);
-    gameState.levelLamps[0] = true;
-    gameState.level = 1;
+    for (int level = kFirstStartingLevel; level <= levelAtStart; ++level) {
+        lightLamp(level);
+    }
+    gameState.level = levelAtStart;
     gameState.linesCleared = 0;
     startSessionGame();
     spawnNext();

@@ -3,10 +3,20 @@
 // on gameState and expects the caller to hold the game lock (game_lock.h).
 #pragma once
 
+// The levels a game can start at: 1, the game's own start, to 7.
+inline constexpr int kFirstStartingLevel = 1;
+inline constexpr int kLastStartingLevel = 7;
+
+// For the shell; takes the game lock, so it may not be called from an
+// EffectSink. The level the next new game starts at, as the player's
+// settings say; a level outside 1..7 is brought to the nearest of them.
+void setStartingLevel(int level);
+
 // Starts a fresh game on an empty well: walls, a new seed, the first two
-// pieces, level 1 with lamp 0, no lines, and fresh statistics without a
-// pause (play_session.h). Leaves menu, mode, focus, sound, view and key
-// fields alone.
+// pieces, no lines, the starting level (1 unless setStartingLevel chose
+// another) with the lamps of every level up to it, and fresh statistics
+// without a pause (play_session.h). Leaves menu, mode, focus, sound, view
+// and key fields alone.
 void newGame();
 
 // Gravity: moves the piece one row down, or locks it when it cannot move.

@@ -31,6 +31,7 @@ void GameTest::SetUp() {
     setEffectSink(&recordingSink);
     setSeedSourceForTesting(fixedSeed);
     initGameState();
+    setStartingLevel(kFirstStartingLevel);
     newGame();
     recorded.clear();
 }

@@ -24,6 +24,10 @@ struct Settings {
     // The language of the game's text, "zh" or "en"; empty when the player
     // has not chosen one.
     std::string language;
+    // The level new games start at, 1 to 7, and whether the sound effects
+    // are on at the start.
+    int startingLevel = 1;
+    bool soundOn = true;
 
     bool operator==(const Settings&) const = default;
 };

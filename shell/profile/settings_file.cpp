@@ -1,15 +1,17 @@
 #include "shell/profile/settings_file.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "shell/profile/ascii_text.h"
 #include "shell/profile/key_names.h"
 
 namespace {
 
-enum class Section { None, Keys, View, Unknown };
+enum class Section { None, Keys, View, Game, Unknown };
 
 // The diagnostics shown of a file: a file of junk would otherwise give a
 // line of output for each of its lines at every start.
@@ -74,6 +76,9 @@ Section sectionOfHeader(std::string_view line) {
     if (equalIgnoringAsciiCase(name, "view")) {
         return Section::View;
     }
+    if (equalIgnoringAsciiCase(name, "game")) {
+        return Section::Game;
+    }
     return Section::Unknown;
 }
 
@@ -127,6 +132,9 @@ class SettingsParser {
                 return;
             case Section::View:
                 readViewLine(name, value, lineNumber);
+                return;
+            case Section::Game:
+                readGameLine(name, value, lineNumber);
                 return;
         }
     }
@@ -204,12 +212,37 @@ class SettingsParser {
         diagnose(lineNumber, "unknown view setting " + quoted(name));
     }
 
-    void readPanel(std::string_view value, std::size_t lineNumber) {
-        if (equalIgnoringAsciiCase(value, "on") || equalIgnoringAsciiCase(value, "off")) {
-            settings_.panelOn = equalIgnoringAsciiCase(value, "on");
+    void readGameLine(std::string_view name, std::string_view value, std::size_t lineNumber) {
+        if (equalIgnoringAsciiCase(name, "level")) {
+            readLevel(value, lineNumber);
             return;
         }
-        diagnose(lineNumber, "panel is on or off, not " + quoted(value));
+        if (equalIgnoringAsciiCase(name, "sound")) {
+            readSwitch("sound", value, settings_.soundOn, lineNumber);
+            return;
+        }
+        diagnose(lineNumber, "unknown game setting " + quoted(name));
+    }
+
+    void readPanel(std::string_view value, std::size_t lineNumber) {
+        readSwitch("panel", value, settings_.panelOn, lineNumber);
+    }
+
+    void readSwitch(std::string_view name, std::string_view value, bool& setting,
+                    std::size_t lineNumber) {
+        if (equalIgnoringAsciiCase(value, "on") || equalIgnoringAsciiCase(value, "off")) {
+            setting = equalIgnoringAsciiCase(value, "on");
+            return;
+        }
+        diagnose(lineNumber, std::string(name) + " is on or off, not " + quoted(value));
+    }
+
+    void readLevel(std::string_view value, std::size_t lineNumber) {
+        if (value.size() == 1 && value[0] >= '1' && value[0] <= '7') {
+            settings_.startingLevel = value[0] - '0';
+            return;
+        }
+        diagnose(lineNumber, "level is a number from 1 to 7, not " + quoted(value));
     }
 
     void readLanguage(std::string_view value, std::size_t lineNumber) {
@@ -297,85 +330,184 @@ std::string keyListOf(const std::vector<int>& keys) {
     return list;
 }
 
-std::string keysLineOf(const Settings& settings, std::size_t action) {
-    const std::string list = keyListOf(settings.bindings[action]);
-    return std::string(nameOf(static_cast<Action>(action))) + " =" + (list.empty() ? "" : " ") +
-           list;
+std::string_view onOrOff(bool on) {
+    return on ? "on" : "off";
 }
 
-std::string panelLineOf(const Settings& settings) {
-    return std::string("panel = ") + (settings.panelOn ? "on" : "off");
-}
+// The settings a file's lines can name: the actions in their order, then
+// the view's and the game's settings.
+enum class Named : std::size_t { Panel = kActionCount, Language, Level, Sound, Count };
+inline constexpr std::size_t kNamedCount = static_cast<std::size_t>(Named::Count);
 
-std::string languageLineOf(const Settings& settings) {
-    return "language = " + settings.language;
-}
-
-// What the lines of a settings file name, whether they could be used or
-// not: a line of the player's is never joined by a second of the same name.
-struct NamedSettings {
-    std::array<bool, kActionCount> actions{};
-    bool panel = false;
-    bool language = false;
+struct NamedSetting {
+    Section section;
+    std::string_view name;
 };
 
-NamedSettings settingsNamedIn(std::string_view text) {
-    NamedSettings named;
+NamedSetting namedSetting(std::size_t index) {
+    switch (static_cast<Named>(index)) {
+        case Named::Panel:
+            return {Section::View, "panel"};
+        case Named::Language:
+            return {Section::View, "language"};
+        case Named::Level:
+            return {Section::Game, "level"};
+        case Named::Sound:
+            return {Section::Game, "sound"};
+        default:
+            return {Section::Keys, nameOf(static_cast<Action>(index))};
+    }
+}
+
+// The setting a "name = value" line names in its section, if any.
+std::optional<std::size_t> settingNamedBy(Section section, std::string_view line) {
+    const std::string_view name = trimmed(line.substr(0, line.find('=')));
+    if (section == Section::Keys) {
+        const std::optional<Action> action = actionNamed(name);
+        return action ? std::optional(indexOf(*action)) : std::nullopt;
+    }
+    for (std::size_t i = kActionCount; i < kNamedCount; ++i) {
+        if (namedSetting(i).section == section &&
+            equalIgnoringAsciiCase(namedSetting(i).name, name)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// The line that gives a setting its value in `settings`.
+std::string lineOf(const Settings& settings, std::size_t index) {
+    std::string value;
+    switch (static_cast<Named>(index)) {
+        case Named::Panel:
+            value = onOrOff(settings.panelOn);
+            break;
+        case Named::Language:
+            value = settings.language;
+            break;
+        case Named::Level:
+            value = std::to_string(settings.startingLevel);
+            break;
+        case Named::Sound:
+            value = onOrOff(settings.soundOn);
+            break;
+        default:
+            value = keyListOf(settings.bindings[index]);
+            break;
+    }
+    return std::string(namedSetting(index).name) + " =" + (value.empty() ? "" : " ") + value;
+}
+
+// Whether a file that names no language should gain a line for it: only
+// for a language chosen, so that the game's own choice stays the default.
+bool namesItselfWhenLeftOut(const Settings& settings, std::size_t index) {
+    return static_cast<Named>(index) != Named::Language || !settings.language.empty();
+}
+
+const char* headerOf(Section section) {
+    switch (section) {
+        case Section::Keys:
+            return "[keys]";
+        case Section::View:
+            return "[view]";
+        default:
+            return "[game]";
+    }
+}
+
+constexpr std::array<Section, 3> kSettingsSections = {Section::Keys, Section::View, Section::Game};
+
+std::size_t sectionIndex(Section section) {
+    return static_cast<std::size_t>(
+        std::find(kSettingsSections.begin(), kSettingsSections.end(), section) -
+        kSettingsSections.begin());
+}
+
+// A line of a settings file as the player wrote it: its text without its
+// end, the section it stands in and the setting it names.
+struct FileLine {
+    std::string_view text;
+    Section section;
+    std::optional<std::size_t> names;
+    bool isHeader = false;
+    bool isSetting = false;
+};
+
+std::vector<FileLine> linesOf(std::string_view text) {
+    std::vector<FileLine> lines;
+    if (text.empty()) {
+        return lines;
+    }
+    if (text.ends_with('\n')) {
+        text.remove_suffix(1);
+    }
     Section section = Section::None;
-    forEachLine(text, [&](std::string_view line, std::size_t) {
-        if (line.empty() || line.front() == '#') {
-            return;
+    while (true) {
+        const std::size_t end = text.find('\n');
+        std::string_view raw = text.substr(0, end);
+        if (!raw.empty() && raw.back() == '\r') {
+            raw.remove_suffix(1);
         }
-        if (line.front() == '[') {
-            section = sectionOfHeader(line);
-            return;
+        FileLine line{raw, section, std::nullopt};
+        const std::string_view content = trimmed(raw);
+        if (!content.empty() && content.front() == '[') {
+            section = sectionOfHeader(content);
+            line.section = section;
+            line.isHeader = true;
+        } else if (!content.empty() && content.front() != '#') {
+            line.isSetting = true;
+            line.names = settingNamedBy(section, content);
         }
-        const std::string_view name = trimmed(line.substr(0, line.find('=')));
-        if (section == Section::Keys) {
-            if (const std::optional<Action> action = actionNamed(name)) {
-                named.actions[indexOf(*action)] = true;
-            }
-        } else if (section == Section::View) {
-            named.panel = named.panel || equalIgnoringAsciiCase(name, "panel");
-            named.language = named.language || equalIgnoringAsciiCase(name, "language");
+        lines.push_back(line);
+        if (end == std::string_view::npos) {
+            return lines;
         }
-    });
+        text.remove_prefix(end + 1);
+    }
+}
+
+std::string_view lineEndOf(std::string_view text) {
+    return text.find("\r\n") == std::string_view::npos ? "\n" : "\r\n";
+}
+
+std::array<bool, kNamedCount> settingsNamedIn(std::string_view text) {
+    std::array<bool, kNamedCount> named{};
+    for (const FileLine& line : linesOf(text)) {
+        if (line.names) {
+            named[*line.names] = true;
+        }
+    }
     return named;
 }
 
-// The lines of the settings in force that text leaves out, by section.
-struct MissingLines {
-    std::vector<std::string> keys;
-    std::vector<std::string> view;
-};
+// The lines of the settings that the named ones leave out, by section.
+using SectionLines = std::array<std::vector<std::string>, kSettingsSections.size()>;
 
-MissingLines linesMissingFrom(std::string_view text, const Settings& inForce) {
-    const NamedSettings named = settingsNamedIn(text);
-    MissingLines missing;
-    for (std::size_t i = 0; i < kActionCount; ++i) {
-        if (!named.actions[i]) {
-            missing.keys.push_back(keysLineOf(inForce, i));
+SectionLines linesLeftOut(const std::array<bool, kNamedCount>& named, const Settings& settings) {
+    SectionLines missing;
+    for (std::size_t i = 0; i < kNamedCount; ++i) {
+        if (!named[i] && namesItselfWhenLeftOut(settings, i)) {
+            missing[sectionIndex(namedSetting(i).section)].push_back(lineOf(settings, i));
         }
-    }
-    if (!named.panel) {
-        missing.view.push_back(panelLineOf(inForce));
-    }
-    if (!named.language && !inForce.language.empty()) {
-        missing.view.push_back(languageLineOf(inForce));
     }
     return missing;
 }
 
-void appendSection(std::string& text, const char* header, const std::vector<std::string>& lines,
-                   std::string_view lineEnd) {
-    if (lines.empty()) {
-        return;
-    }
-    text += header;
-    text += lineEnd;
-    for (const std::string& line : lines) {
-        text += line;
+bool noLines(const SectionLines& lines) {
+    return std::all_of(lines.begin(), lines.end(), [](const auto& some) { return some.empty(); });
+}
+
+void appendSections(std::string& text, const SectionLines& lines, std::string_view lineEnd) {
+    for (std::size_t i = 0; i < kSettingsSections.size(); ++i) {
+        if (lines[i].empty()) {
+            continue;
+        }
+        text += headerOf(kSettingsSections[i]);
         text += lineEnd;
+        for (const std::string& line : lines[i]) {
+            text += line;
+            text += lineEnd;
+        }
     }
 }
 
@@ -396,15 +528,8 @@ std::string formatSettings(const Settings& settings) {
         "# replaces its default keys. " +
         std::string(kFixedKeysText) +
         " cannot be\n"
-        "# bound.\n"
-        "[keys]\n";
-    for (std::size_t i = 0; i < kActionCount; ++i) {
-        text += keysLineOf(settings, i) + "\n";
-    }
-    text += "[view]\n" + panelLineOf(settings) + "\n";
-    if (!settings.language.empty()) {
-        text += languageLineOf(settings) + "\n";
-    }
+        "# bound.\n";
+    appendSections(text, linesLeftOut({}, settings), "\n");
     return text;
 }
 
@@ -412,12 +537,13 @@ std::string completedSettings(std::string_view ownText, const Settings& inForce)
     if (ownText.empty()) {
         return formatSettings(inForce);
     }
-    const MissingLines missing = linesMissingFrom(withoutByteOrderMark(ownText), inForce);
+    const SectionLines missing =
+        linesLeftOut(settingsNamedIn(withoutByteOrderMark(ownText)), inForce);
     std::string text(ownText);
-    if (missing.keys.empty() && missing.view.empty()) {
+    if (noLines(missing)) {
         return text;
     }
-    const std::string_view lineEnd = ownText.find("\r\n") == std::string_view::npos ? "\n" : "\r\n";
+    const std::string_view lineEnd = lineEndOf(ownText);
     if (!text.ends_with('\n')) {
         text += lineEnd;
     }
@@ -425,7 +551,49 @@ std::string completedSettings(std::string_view ownText, const Settings& inForce)
     text += lineEnd;
     text += "# calvex --write-settings:";
     text += lineEnd;
-    appendSection(text, "[keys]", missing.keys, lineEnd);
-    appendSection(text, "[view]", missing.view, lineEnd);
+    appendSections(text, missing, lineEnd);
+    return text;
+}
+
+std::string updatedSettings(std::string_view ownText, const Settings& settings) {
+    const std::string_view withoutMark = withoutByteOrderMark(ownText);
+    const std::vector<FileLine> lines = linesOf(withoutMark);
+    std::vector<std::string> kept;
+    std::array<bool, kNamedCount> named{};
+    // Where the settings left out join each section: after the last setting
+    // (or the header) of its last occurrence.
+    std::array<std::optional<std::size_t>, kSettingsSections.size()> joinAt{};
+    for (const FileLine& line : lines) {
+        if (line.names && std::exchange(named[*line.names], true)) {
+            continue;
+        }
+        kept.push_back(line.names ? lineOf(settings, *line.names) : std::string(line.text));
+        const std::size_t section = sectionIndex(line.section);
+        if (section < kSettingsSections.size() && (line.isHeader || line.isSetting)) {
+            joinAt[section] = kept.size();
+        }
+    }
+    SectionLines missing = linesLeftOut(named, settings);
+    // Joined from the last place up, so that the places before stay where
+    // they are.
+    std::vector<std::pair<std::size_t, std::size_t>> joins;
+    for (std::size_t i = 0; i < kSettingsSections.size(); ++i) {
+        if (joinAt[i] && !missing[i].empty()) {
+            joins.emplace_back(*joinAt[i], i);
+        }
+    }
+    std::sort(joins.begin(), joins.end(), std::greater<>());
+    for (const auto& [at, section] : joins) {
+        kept.insert(kept.begin() + static_cast<std::ptrdiff_t>(at), missing[section].begin(),
+                    missing[section].end());
+        missing[section].clear();
+    }
+    const std::string_view lineEnd = lineEndOf(withoutMark);
+    std::string text(ownText.substr(0, ownText.size() - withoutMark.size()));
+    for (const std::string& line : kept) {
+        text += line;
+        text += lineEnd;
+    }
+    appendSections(text, missing, lineEnd);
     return text;
 }

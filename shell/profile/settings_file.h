@@ -7,6 +7,9 @@
 //   [view]
 //   panel = off           (on or off)
 //   language = zh         (zh, en, or empty for the game's own choice)
+//   [game]
+//   level = 1             (the level games start at, 1 to 7)
+//   sound = on            (the sound effects at the start, on or off)
 //
 // Names of sections, actions, settings and keys are read without regard to
 // case. A key list is split at commas; a comma where a key name is due is
@@ -44,7 +47,7 @@ struct SettingsReading {
 // in diagnostics. Any bytes at all are read without harm.
 SettingsReading parseSettings(std::string_view text, std::string_view label);
 
-// The settings as a file with every action and view setting, which
+// The settings as a file with every action, view and game setting, which
 // parseSettings reads back as the same settings. Keys without a name in
 // key_names.h cannot be written and are left out.
 std::string formatSettings(const Settings& settings);
@@ -52,10 +55,23 @@ std::string formatSettings(const Settings& settings);
 // The settings file's own text, ownText, completed with the settings in
 // force that its lines leave out, for `calvex --write-settings`: every line
 // of the player's stays as it is, comments and lines that cannot be used
-// among them, and what no line names (an action, panel, language) follows
-// at the end under its section, in the file's own line ends. A setting
+// among them, and what no line names (an action, panel, language, level,
+// sound) follows at the end under its section, in the file's own line
+// ends. A setting
 // already named, even on a line that cannot be used, is not named again,
 // so what the file means is what the player wrote. Empty text gives the
 // whole of formatSettings; a text that names every setting comes back as
 // it is.
 std::string completedSettings(std::string_view ownText, const Settings& inForce);
+
+// The settings file's own text, ownText, changed to hold `settings`, as the
+// game's settings screen saves them: each line that names a setting of the
+// settings sections ([keys], [view], [game]), usable or not, is rewritten
+// in place to the setting's value, and a later line naming the same
+// setting is dropped, so the file means what the screen shows. Every
+// other line (comments, blank lines, unknown sections and names) stays as
+// it is. A setting no line names joins the last section of its kind, after
+// its last setting, or a new section at the end; an empty language is
+// named only where a line named one. The file's line ends and byte order
+// mark are kept, and the text ends with a line end.
+std::string updatedSettings(std::string_view ownText, const Settings& settings);

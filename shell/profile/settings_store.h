@@ -29,9 +29,17 @@ struct SettingsWriting {
 // leave out (settings_file.h: completedSettings), making the file and its
 // folders when missing, and writes it whole in the file's place
 // (profile_files.h: FileReplacement): a symbolic link is written through
-// and stays a link, and the file keeps its mode. A file that cannot be read
-// whole (no regular file, larger than 1 MiB) is left alone with an error.
+// and stays a link, and the file keeps its mode. It reads and writes
+// holding the lock file "FILE.lock", as the records are written, waiting 2
+// seconds at most for another writer. A file that cannot be read whole (no
+// regular file, larger than 1 MiB) is left alone with an error.
 SettingsWriting writeSettings(const Settings& inForce, const std::filesystem::path& file);
 
 // The same at settingsFilePath().
 SettingsWriting writeSettings(const Settings& inForce);
+
+// Saves the settings chosen on the game's settings screen in the file as
+// writeSettings writes it, with its lines changed in place
+// (settings_file.h: updatedSettings) rather than completed.
+SettingsWriting saveSettings(const Settings& settings, const std::filesystem::path& file);
+SettingsWriting saveSettings(const Settings& settings);

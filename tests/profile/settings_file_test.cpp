@@ -98,6 +98,14 @@ TEST(SettingsFile, GoodLinesReplaceTheDefaultsOfTheActionsTheyName) {
          }()},
         {"[view]\npanel = ON\nlanguage = EN\n", view},
         {"[view]\nlanguage = zh\nlanguage =\n", defaultSettings()},
+        {"[GAME]\nLevel = 4\nsound = OFF\n",
+         [] {
+             Settings s = defaultSettings();
+             s.startingLevel = 4;
+             s.soundOn = false;
+             return s;
+         }()},
+        {"[game]\nlevel = 7\nlevel = 1\nsound = off\nsound = on\n", defaultSettings()},
     };
     for (const GoodCase& c : cases) {
         const SettingsReading reading = parsed(c.text);
@@ -145,6 +153,11 @@ TEST(SettingsFile, EachBadLineGivesOneDiagnosticWithItsNumberAndAloneIsIgnored) 
         {"[view]\npanel = yes\n", "calvex.conf:2: panel is on or off, not \"yes\"", 2},
         {"[view]\nlanguage = fr\n", "calvex.conf:2: language is zh or en, not \"fr\"", 2},
         {"[view]\nzoom = 2\n", "calvex.conf:2: unknown view setting \"zoom\"", 2},
+        {"[game]\nlevel = 8\n", "calvex.conf:2: level is a number from 1 to 7, not \"8\"", 2},
+        {"[game]\nlevel = 0\n", "calvex.conf:2: level is a number from 1 to 7, not \"0\"", 2},
+        {"[game]\nlevel = 03\n", "calvex.conf:2: level is a number from 1 to 7, not \"03\"", 2},
+        {"[game]\nsound = 1\n", "calvex.conf:2: sound is on or off, not \"1\"", 2},
+        {"[game]\nspeed = 2\n", "calvex.conf:2: unknown game setting \"speed\"", 2},
         {"[keys]\nleft = A\0B\n"s, "calvex.conf:2: unknown key name \"A\\x00B\"", 2},
         {"[keys]\nleft = " + longName + "\ndown = S\n",
          "calvex.conf:2: unknown key name \"" + longName.substr(0, 40) + "...\"", 2},
@@ -269,6 +282,8 @@ TEST(SettingsFile, FormattedSettingsParseBackToTheSame) {
     keysOf(everything, Action::Drop) = {key("\\"), key("Left Shift"), key("=")};
     everything.panelOn = true;
     everything.language = "zh";
+    everything.startingLevel = 6;
+    everything.soundOn = false;
     for (const Settings& settings : {defaultSettings(), everything}) {
         const std::string text = formatSettings(settings);
         const SettingsReading reading = parsed(text);
@@ -291,7 +306,8 @@ TEST(SettingsFile, TheDefaultsFormatAsTheDocumentedFile) {
     }
     EXPECT_EQ(lines,
               "[keys]\nleft = Left\nright = Right\nturn = Up\ndown = Down\ndrop = Space\n"
-              "sound = M\npause = P, Pause\npanel = Tab\n[view]\npanel = off\n");
+              "sound = M\npause = P, Pause\npanel = Tab\n[view]\npanel = off\n"
+              "[game]\nlevel = 1\nsound = on\n");
 }
 
 struct CompletionCase {
@@ -311,21 +327,24 @@ TEST(SettingsFile, CompletingAFileKeepsItsLinesAndAddsWhatTheyLeaveOut) {
     const std::string otherKeys =
         "left = Left\nright = Right\nturn = Up\ndrop = Space\nsound = M\npause = P, Pause\n"
         "panel = Tab\n";
+    const std::string game = "[game]\nlevel = 1\nsound = on\n";
     const CompletionCase cases[] = {
         {"comments and a key", "# mine\n[keys]\ndown = S\n",
-         note + "[keys]\n" + otherKeys + "[view]\npanel = off\nlanguage = en\n"},
+         note + "[keys]\n" + otherKeys + "[view]\npanel = off\nlanguage = en\n" + game},
         {"no end on the last line", "[KEYS]\n  Down = S",
-         "\n" + note + "[keys]\n" + otherKeys + "[view]\npanel = off\nlanguage = en\n"},
+         "\n" + note + "[keys]\n" + otherKeys + "[view]\npanel = off\nlanguage = en\n" + game},
         {"a line that cannot be used still names its action",
-         "[keys]\ndown = S\nleft = Foo\n[view]\nlanguage = en\n",
+         "[keys]\ndown = S\nleft = Foo\n[view]\nlanguage = en\n[game]\nlevel = 9\n",
          note + "[keys]\nright = Right\nturn = Up\ndrop = Space\nsound = M\n"
-                "pause = P, Pause\npanel = Tab\n[view]\npanel = off\n"},
+                "pause = P, Pause\npanel = Tab\n[view]\npanel = off\n[game]\nsound = on\n"},
         {"names under an unknown section name nothing", "[colours]\ndown = S\npanel = on\n",
-         note + "[keys]\nleft = Left\nright = Right\nturn = Up\ndown = S\ndrop = Space\n"
-                "sound = M\npause = P, Pause\npanel = Tab\n[view]\npanel = off\n"
-                "language = en\n"},
-        {"only the view left out", "[keys]\n" + otherKeys + "down = S\n",
-         note + "[view]\npanel = off\nlanguage = en\n"},
+         note +
+             "[keys]\nleft = Left\nright = Right\nturn = Up\ndown = S\ndrop = Space\n"
+             "sound = M\npause = P, Pause\npanel = Tab\n[view]\npanel = off\n"
+             "language = en\n" +
+             game},
+        {"only the view and the game left out", "[keys]\n" + otherKeys + "down = S\n",
+         note + "[view]\npanel = off\nlanguage = en\n" + game},
     };
     for (const CompletionCase& c : cases) {
         const std::string completed = completedSettings(c.own, inForce);
@@ -339,7 +358,7 @@ TEST(SettingsFile, CompletingGivesTheSettingsInForceWhateverTheFileHeld) {
     for (const std::string& own :
          {""s, "\xEF\xBB\xBF[keys]\r\ndown = S\r\n"s, "# nothing but a comment"s,
           "[keys]\nleft = Left\nright = Right\nturn = Up\ndown = S\ndrop = Space\nsound = M\n"
-          "pause = P, Pause\npanel = Tab\n[view]\npanel = on\n"s}) {
+          "pause = P, Pause\npanel = Tab\n[view]\npanel = on\n[game]\nlevel = 1\nsound = on\n"s}) {
         const std::string completed = completedSettings(own, inForce);
         EXPECT_EQ(completed.substr(0, own.size()), own);
         const SettingsReading reading = parsed(completed);
@@ -352,6 +371,79 @@ TEST(SettingsFile, CompletingGivesTheSettingsInForceWhateverTheFileHeld) {
     EXPECT_EQ(crlf.find('\n'), crlf.find("\r\n") + 1);
     EXPECT_EQ(std::count(crlf.begin(), crlf.end(), '\n'),
               std::count(crlf.begin(), crlf.end(), '\r'));
+}
+
+struct UpdateCase {
+    const char* what;
+    std::string own;
+    std::string updated;
+};
+
+// What the settings screen saves: the lines of its settings changed where
+// they stand, everything else of the player's kept as it is.
+TEST(SettingsFile, UpdatingChangesTheLinesOfTheSettingsInPlace) {
+    Settings chosen = defaultsWith(Action::Drop, {'S'});
+    chosen.startingLevel = 3;
+    chosen.soundOn = false;
+    chosen.language = "en";
+    const std::string keys =
+        "left = Left\nright = Right\nturn = Up\ndown = Down\ndrop = S\nsound = M\n"
+        "pause = P, Pause\npanel = Tab\n";
+    const std::string view = "panel = off\nlanguage = en\n";
+    const std::string game = "level = 3\nsound = off\n";
+    const UpdateCase cases[] = {
+        {"an empty file", "", "[keys]\n" + keys + "[view]\n" + view + "[game]\n" + game},
+        {"comments, unknown lines and sections stay where they are",
+         "# my keys\n[keys]\n  drop = Space   # old\njump = J\n\n# the look\n[colours]\nwell = "
+         "red\n[view]\nzoom = 2\n",
+         "# my keys\n[keys]\ndrop = S\njump = J\nleft = Left\nright = Right\nturn = Up\n"
+         "down = Down\nsound = M\npause = P, Pause\npanel = Tab\n\n# the look\n[colours]\n"
+         "well = red\n[view]\nzoom = 2\n" +
+             view + "[game]\n" + game},
+        {"a later line of the same setting is dropped, an unusable one rewritten",
+         "[keys]\npause = F5\ndrop = Foo\npause = Pause\n[game]\nlevel = 9\nlevel = 2\n",
+         "[keys]\npause = P, Pause\ndrop = S\nleft = Left\nright = Right\nturn = Up\n"
+         "down = Down\nsound = M\npanel = Tab\n[game]\nlevel = 3\nsound = off\n[view]\n" +
+             view},
+        {"what is left out joins the last section of its kind",
+         "[view]\npanel = on\n[keys]\ndrop = Space\n# end of keys\n[view]\n# nothing yet\n",
+         "[view]\npanel = off\n[keys]\ndrop = S\nleft = Left\nright = Right\nturn = Up\n"
+         "down = Down\nsound = M\npause = P, Pause\npanel = Tab\n# end of keys\n[view]\n"
+         "language = en\n# nothing yet\n[game]\n" +
+             game},
+        {"line ends and the byte order mark are the file's",
+         "\xEF\xBB\xBF[game]\r\nsound = on\r\nlevel = 1",
+         "\xEF\xBB\xBF[game]\r\nsound = off\r\nlevel = 3\r\n[keys]\r\nleft = Left\r\n"
+         "right = Right\r\nturn = Up\r\ndown = Down\r\ndrop = S\r\nsound = M\r\n"
+         "pause = P, Pause\r\npanel = Tab\r\n[view]\r\npanel = off\r\nlanguage = en\r\n"},
+    };
+    for (const UpdateCase& c : cases) {
+        const std::string updated = updatedSettings(c.own, chosen);
+        EXPECT_EQ(updated, c.updated) << c.what;
+        const SettingsReading reading = parsed(updated);
+        EXPECT_EQ(reading.settings, chosen) << c.what;
+        EXPECT_EQ(updatedSettings(updated, chosen), updated) << c.what << ": a second save";
+    }
+}
+
+// Every choice the screen can make reads back from the file it saved,
+// whatever the file held: keys moved between actions, left empty, the
+// language given back to the game.
+TEST(SettingsFile, UpdatedSettingsReadBackAsTheyWereSaved) {
+    Settings moved = defaultsWith(Action::Left, {key("Right"), 'A'});
+    keysOf(moved, Action::Right) = {key("Left")};
+    keysOf(moved, Action::Sound) = {};
+    Settings noLanguage = defaultSettings();
+    noLanguage.language = "";
+    for (const std::string& own :
+         {""s, "[keys]\ndown = Left\nleft = Down\n"s, "[view]\nlanguage = zh\n"s,
+          "[keys]\nright = A\nright = B\nsound = M\n[keys]\nsound = N\n"s}) {
+        for (const Settings& settings : {moved, noLanguage}) {
+            const SettingsReading reading = parsed(updatedSettings(own, settings));
+            EXPECT_EQ(reading.settings, settings) << own;
+            EXPECT_TRUE(reading.diagnostics.empty()) << own;
+        }
+    }
 }
 
 }  // namespace

@@ -115,4 +115,26 @@ TEST_F(SettingsStore, AFileThatCannotBeReadWholeIsNotWrittenOver) {
     EXPECT_EQ(textOf(file()), large);
 }
 
+// The settings screen saves the player's choice at once: the line of the
+// setting changed where it stands, the player's comments kept, and a file
+// that cannot be written said, the file as it was.
+TEST_F(SettingsStore, SavingChangesTheFilesLinesInPlace) {
+    write("# my keys\n[keys]\ndown = S  \n[mine]\nx = y\n");
+    Settings chosen = settingsWithDownOn('J');
+    chosen.startingLevel = 5;
+    const SettingsWriting saving = saveSettings(chosen, file());
+    EXPECT_EQ(saving.error, "");
+    EXPECT_TRUE(saving.changed);
+    const std::string saved = textOf(file());
+    EXPECT_TRUE(saved.starts_with("# my keys\n[keys]\ndown = J\n")) << saved;
+    EXPECT_NE(saved.find("[mine]\nx = y\n"), std::string::npos) << saved;
+    EXPECT_EQ(loadSettings(file()).settings, chosen);
+    EXPECT_FALSE(saveSettings(chosen, file()).changed) << "saved again, nothing changes";
+
+    std::filesystem::remove(file());
+    std::filesystem::create_directory(file());
+    EXPECT_EQ(saveSettings(chosen, file()).error,
+              "cannot write the settings to " + name() + ": not a regular file");
+}
+
 }  // namespace

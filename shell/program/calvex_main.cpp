@@ -3,6 +3,7 @@
 
 #include "shell/platform/platform.h"
 #include "shell/profile/settings_file.h"
+#include "shell/profile/settings_store.h"
 #include "shell/program/calvex_run.h"
 #include "shell/program/command_line.h"
 #include "shell/program/exit_status.h"
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
             std::fputs(versionText().c_str(), stdout);
             return kExitQuit;
         case CommandLine::Action::PrintRecords:
-            return printPlayerRecords();
+            return printPlayerRecords(
+                languageInForce(commandLine.options.language, loadSettings().settings));
         case CommandLine::Action::PrintSettings:
             std::fputs(formatSettings(settingsInForce(commandLine.options)).c_str(), stdout);
             return kExitQuit;

@@ -1,47 +1,66 @@
 #include "shell/program/records_listing.h"
 
+#include <algorithm>
 #include <cstdio>
 
-#include "shell/profile/records_file.h"
 #include "shell/profile/records_store.h"
 #include "shell/program/exit_status.h"
+#include "shell/program/records_table.h"
 
 namespace {
 
-// "YYYY-MM-DD HH:MM" of the record's own local time.
-std::string endedAtText(const GameRecord& record) {
-    const std::string iso = formatLocalTime(record.endedAt, record.utcOffsetMinutes);
-    return iso.substr(0, 10) + " " + iso.substr(11, 5);
+constexpr std::size_t kDateColumn = kRecordsColumns - 1;
+
+using ColumnWidths = std::array<std::size_t, kRecordsColumns>;
+
+ColumnWidths widthsOf(const RecordsTable& table) {
+    ColumnWidths widths{};
+    const auto widen = [&widths](const RecordsCells& cells) {
+        for (std::size_t column = 0; column < kRecordsColumns; ++column) {
+            widths[column] = std::max(widths[column], terminalWidthOf(cells[column]));
+        }
+    };
+    widen(table.headings);
+    for (const RecordsTableMode& mode : table.modes) {
+        for (const RecordsTableRow& row : mode.rows) {
+            widen(row.cells);
+        }
+    }
+    return widths;
 }
 
-std::string recordLine(const GameRecord& record) {
-    char line[96];
-    std::snprintf(line, sizeof line, "  %6u %6d %7u %4u:%02u  %s\n", record.rows, record.level,
-                  record.pieces, record.playSeconds / 60, record.playSeconds % 60,
-                  endedAtText(record).c_str());
-    return line;
-}
-
-std::string modeListing(const char* title, const std::vector<GameRecord>& best) {
-    std::string text = std::string(title) + "\n";
-    if (best.empty()) {
-        return text + "  no records yet\n";
+// The cells indented by two spaces, two spaces apart, each number at the
+// right of its column and the date, the last, at the left of its own.
+std::string lineOf(const RecordsCells& cells, const ColumnWidths& widths) {
+    std::string line;
+    for (std::size_t column = 0; column < kDateColumn; ++column) {
+        line +=
+            std::string(2 + widths[column] - terminalWidthOf(cells[column]), ' ') + cells[column];
     }
-    text += "    rows  level  pieces    time  date\n";
-    for (const GameRecord& record : best) {
-        text += recordLine(record);
-    }
-    return text;
+    return line + "  " + cells[kDateColumn] + "\n";
 }
 
 }  // namespace
 
-std::string listRecords(const std::vector<GameRecord>& records) {
-    return modeListing("Classic", bestOfMode(records, GameMode::Classic)) +
-           modeListing("Challenge", bestOfMode(records, GameMode::Challenge));
+std::string listRecords(const std::vector<GameRecord>& records, Language language) {
+    const RecordsTable table = recordsTableOf(records, std::nullopt, language);
+    const ColumnWidths widths = widthsOf(table);
+    std::string text;
+    for (const RecordsTableMode& mode : table.modes) {
+        text += mode.title + "\n";
+        if (mode.rows.empty()) {
+            text += "  " + table.noRecords + "\n";
+            continue;
+        }
+        text += lineOf(table.headings, widths);
+        for (const RecordsTableRow& row : mode.rows) {
+            text += lineOf(row.cells, widths);
+        }
+    }
+    return text;
 }
 
-int printPlayerRecords() {
+int printPlayerRecords(Language language) {
     const RecordsLoad load = loadRecords();
     if (!load.diagnostics.empty()) {
         for (const std::string& line : load.diagnostics) {
@@ -49,6 +68,6 @@ int printPlayerRecords() {
         }
         return kExitStartFailed;
     }
-    std::fputs(listRecords(load.records).c_str(), stdout);
+    std::fputs(listRecords(load.records, language).c_str(), stdout);
     return kExitQuit;
 }

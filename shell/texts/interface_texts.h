@@ -73,6 +73,50 @@ enum class Text : std::uint8_t {
     DataDamaged,
     DataContentsUnusable,
     DataRemedy,
+    // The records screen and `calvex --records`: the title, the headings of
+    // the six columns, a mode without records, the mark of the last game's
+    // row and the key that closes the screen.
+    RecordsTitle,
+    RecordsPlace,
+    RecordsRows,
+    RecordsLevel,
+    RecordsPieces,
+    RecordsTime,
+    RecordsDate,
+    RecordsNone,
+    RecordsLastGame,
+    RecordsClose,
+    // The settings screen: the title, each action's name, an action without
+    // a key, the rows of the view and the game ({value}: on, off, a
+    // language's own name, a level), the words on and off, the keys that
+    // work it, the request for a key ({action}) and the refusals of one
+    // ({key}, {action}), and a save that failed ({cause}, the system's).
+    SettingsTitle,
+    SettingsLeft,
+    SettingsRight,
+    SettingsTurn,
+    SettingsDown,
+    SettingsDrop,
+    SettingsSound,
+    SettingsPause,
+    SettingsPanel,
+    SettingsNoKey,
+    SettingsPanelShown,
+    SettingsLanguage,
+    SettingsSoundOn,
+    SettingsStartingLevel,
+    SettingsOn,
+    SettingsOff,
+    SettingsHint,
+    SettingsPressKey,
+    SettingsKeyTaken,
+    SettingsKeyFixed,
+    SettingsKeyNameless,
+    SettingsNotSaved,
+    // The notices of a problem with the player's files ({problem}: the
+    // file, the line and the cause, as standard error says it).
+    NoticeSettingsFile,
+    NoticeRecordsFile,
     Count
 };
 

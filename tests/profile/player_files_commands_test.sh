@@ -24,9 +24,13 @@ run() {
 }
 
 records="$work/data/calvex/records.tsv"
-run --records
+run --records --lang en
 [ "$status" = 0 ] || fail "--records without a file: status $status"
-grep -q "no records yet" "$work/out" || fail "--records without a file: $(cat "$work/out")"
+grep -q "No records yet" "$work/out" || fail "--records without a file: $(cat "$work/out")"
+# The C locale names no language: the game, and so the listing, speaks
+# Chinese.
+run --records
+grep -q "还没有纪录" "$work/out" || fail "--records in the C locale: $(cat "$work/out")"
 
 mkdir -p "$(dirname "$records")"
 printf '# calvex records 1\nclassic\t1\n' >"$records"

@@ -1,8 +1,12 @@
-// calvex --records: each mode's best first, the local time each game ended
-// in its own offset, and a word for a mode without records.
+// calvex --records: the records screen's table in the language the game
+// speaks: each mode's best first with its place, the local time each game
+// ended in its own offset, columns as wide as a terminal shows their words,
+// and a word for a mode without records.
 #include "shell/program/records_listing.h"
 
 #include <gtest/gtest.h>
+
+#include "shell/program/records_table.h"
 
 namespace {
 
@@ -19,23 +23,72 @@ GameRecord record(GameMode mode, std::uint32_t rows, std::uint32_t seconds, std:
     return result;
 }
 
-TEST(RecordsListing, ListsClassicThenChallengeEachBestFirst) {
-    // 2027-01-01 06:05 UTC, shown at +08:00 and at -05:30.
-    const std::int64_t morning = 1798783500;
-    const std::vector<GameRecord> records = {
-        record(GameMode::Challenge, 7, 59, morning, -330),
-        record(GameMode::Classic, 12, 65, morning, 480),
-        record(GameMode::Classic, 42, 3725, morning + 60, 480),
+// 2027-01-01 06:05 UTC, shown at +08:00 and at -05:30.
+constexpr std::int64_t kMorning = 1798783500;
+
+std::vector<GameRecord> threeRecords() {
+    return {
+        record(GameMode::Challenge, 7, 59, kMorning, -330),
+        record(GameMode::Classic, 12, 65, kMorning, 480),
+        record(GameMode::Classic, 42, 3725, kMorning + 60, 480),
     };
-    EXPECT_EQ(listRecords(records),
+}
+
+TEST(RecordsListing, ListsClassicThenChallengeEachBestFirstInEitherLanguage) {
+    EXPECT_EQ(listRecords(threeRecords(), Language::English),
               "Classic\n"
-              "    rows  level  pieces    time  date\n"
-              "      42      2     126   62:05  2027-01-01 14:06\n"
-              "      12      2      36    1:05  2027-01-01 14:05\n"
+              "  Place  Rows  Level  Pieces   Time  Date\n"
+              "      1    42      2     126  62:05  2027-01-01 14:06\n"
+              "      2    12      2      36   1:05  2027-01-01 14:05\n"
               "Challenge\n"
-              "    rows  level  pieces    time  date\n"
-              "       7      2      21    0:59  2027-01-01 00:35\n");
-    EXPECT_EQ(listRecords({}), "Classic\n  no records yet\nChallenge\n  no records yet\n");
+              "  Place  Rows  Level  Pieces   Time  Date\n"
+              "      1     7      2      21   0:59  2027-01-01 00:35\n");
+    // Each heading of two Chinese characters is four columns wide.
+    EXPECT_EQ(listRecords(threeRecords(), Language::Chinese),
+              "经典模式\n"
+              "  名次  行数  等级  方块   时间  日期\n"
+              "     1    42     2   126  62:05  2027-01-01 14:06\n"
+              "     2    12     2    36   1:05  2027-01-01 14:05\n"
+              "挑战模式\n"
+              "  名次  行数  等级  方块   时间  日期\n"
+              "     1     7     2    21   0:59  2027-01-01 00:35\n");
+    EXPECT_EQ(listRecords({}, Language::English),
+              "Classic\n  No records yet\nChallenge\n  No records yet\n");
+    EXPECT_EQ(listRecords({}, Language::Chinese),
+              "经典模式\n  还没有纪录\n挑战模式\n  还没有纪录\n");
+}
+
+// The screen marks the last game's row by its mode and place, and only it.
+TEST(RecordsTable, MarksTheLastGamesRowAlone) {
+    const std::vector<GameRecord> records = threeRecords();
+    const RecordsTable table =
+        recordsTableOf(records, LastGamePlace{GameMode::Classic, 2}, Language::English);
+    EXPECT_EQ(table.modes[0].rows[1].cells[1], "12");
+    EXPECT_TRUE(table.modes[0].rows[1].lastGame);
+    EXPECT_FALSE(table.modes[0].rows[0].lastGame);
+    EXPECT_FALSE(table.modes[1].rows[0].lastGame) << "the same place in the other mode";
+    const RecordsTable unmarked = recordsTableOf(records, std::nullopt, Language::English);
+    for (const RecordsTableMode& mode : unmarked.modes) {
+        for (const RecordsTableRow& row : mode.rows) {
+            EXPECT_FALSE(row.lastGame);
+        }
+    }
+}
+
+TEST(RecordsTable, TerminalWidthCountsWideCharactersTwice) {
+    const struct {
+        std::string text;
+        std::size_t width;
+    } cases[] = {{"", 0},
+                 {"Place", 5},
+                 {"名次", 4},
+                 {"Level 等级", 10},
+                 {"\xEF\xBC\x81", 2},
+                 {"\xC3\xA9", 1},
+                 {"\xF0\xA0\x80\x80", 2}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(terminalWidthOf(c.text), c.width) << c.text;
+    }
 }
 
 }  // namespace

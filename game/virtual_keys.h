@@ -19,7 +19,9 @@ constexpr int letter(char upper) {
     return static_cast<int>(upper);
 }
 inline constexpr int KeyM = letter('M');
+inline constexpr int KeyO = letter('O');  // the settings screen; the shell opens it
 inline constexpr int KeyQ = letter('Q');
+inline constexpr int KeyR = letter('R');  // the records screen; the shell opens it
 inline constexpr int KeyX = letter('X');
 
 }  // namespace vk

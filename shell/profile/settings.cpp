@@ -61,7 +61,7 @@ std::optional<Action> actionNamed(std::string_view name) {
 }
 
 bool isFixedKey(int virtualKey) {
-    constexpr int kFixed[] = {vk::Escape, vk::Return,     vk::KeyX,
-                              vk::KeyQ,   kSystemMenuKey, kFullscreenKey};
+    constexpr int kFixed[] = {vk::Escape, vk::Return, vk::KeyX,       vk::KeyQ,
+                              vk::KeyR,   vk::KeyO,   kSystemMenuKey, kFullscreenKey};
     return std::find(std::begin(kFixed), std::end(kFixed), virtualKey) != std::end(kFixed);
 }

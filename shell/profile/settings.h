@@ -44,11 +44,12 @@ std::string_view nameOf(Action action);
 std::optional<Action> actionNamed(std::string_view name);
 
 // Keys that keep their meaning whatever the settings say: Escape, Return,
-// X and Q of the game, and F10 and F11, which the shell keeps for the
-// system and for fullscreen and which never reach the game.
+// X and Q of the game, R and O, which open the records and the settings
+// screens, and F10 and F11, which the shell keeps for the system and for
+// fullscreen and which never reach the game.
 bool isFixedKey(int virtualKey);
 
 // The fixed keys as every text names them: the settings file's comment,
 // --print-settings, the README and the manual (Enter is the key SDL names
 // Return).
-inline constexpr std::string_view kFixedKeysText = "Escape, Enter, X, Q, F10 and F11";
+inline constexpr std::string_view kFixedKeysText = "Escape, Enter, X, Q, R, O, F10 and F11";

@@ -7,6 +7,7 @@
 #include "piece_lifecycle.h"
 #include "play_session.h"
 #include "random_generator.h"
+#include "tick_count.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ void gravityTick6() {
 }
 
 void fastTick() {
+    countFastTick();
     tick([] {
         if (gameState.helpVisible) {
             driftShowcase();

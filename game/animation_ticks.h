@@ -11,5 +11,6 @@ void gravityTick3();  // 600 ms
 void gravityTick4();  // 400 ms
 void gravityTick5();  // 200 ms
 void gravityTick6();  // 100 ms
-void fastTick();      // 10 ms: showcase drift; play time; idle spin; gravity 7.
+void fastTick();      // 10 ms: the tick count, also in the pause (tick_count.h);
+                      // showcase drift; play time; idle spin; gravity 7.
 void showcaseTick();  // 3000 ms: next showcase shape.

@@ -16,7 +16,7 @@ namespace {
 // The player's settings with the language chosen from them, the command
 // line and the system, as a run would choose it.
 Settings settingsInForce(const CalvexOptions& options) {
-    Settings settings = loadPlayerSettings();
+    Settings settings = loadPlayerSettings().settings;
     settings.language = codeOf(languageInForce(options.language, settings));
     return settings;
 }

@@ -20,6 +20,7 @@
 #include "shell/program/language_choice.h"
 #include "shell/program/main_loop.h"
 #include "shell/program/player_facts.h"
+#include "shell/program/player_notices.h"
 #include "shell/program/player_settings.h"
 #include "shell/program/record_keeper.h"
 #include "shell/program/records_writer.h"
@@ -55,13 +56,17 @@ int runCalvex(const CalvexOptions& options, GameStore storeGame) {
                      displayProblem.c_str());
         return kExitStartFailed;
     }
-    const Settings settings = loadPlayerSettings();
+    const SettingsReading reading = loadPlayerSettings();
+    const Settings& settings = reading.settings;
     setInterfaceLanguage(languageInForce(options.language, settings));
+    postFileNotices(Text::NoticeSettingsFile, reading.diagnostics);
     useKeyBindings(settings);
     setPauseKeyName(pauseKeyNameOf(settings));
     loadPlayerRecords();
     createTextFont();
     initGameState();
+    gameState.soundOn = settings.soundOn;
+    setStartingLevel(settings.startingLevel);
     newGame();
     setPanelVisible(settings.panelOn);
     DataSearch archive = findDataArchive(options);

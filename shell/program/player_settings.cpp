@@ -8,12 +8,12 @@
 #include "shell/profile/settings_store.h"
 #include "shell/program/exit_status.h"
 
-Settings loadPlayerSettings() {
-    const SettingsReading reading = loadSettings();
+SettingsReading loadPlayerSettings() {
+    SettingsReading reading = loadSettings();
     for (const std::string& line : reading.diagnostics) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
-    return reading.settings;
+    return reading;
 }
 
 int writePlayerSettings(const Settings& inForce) {

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "shell/profile/settings.h"
+#include "shell/profile/settings_file.h"
 
 // The settings of the player's file, each diagnostic a line on standard
 // error; the defaults when there is no file.
-Settings loadPlayerSettings();
+SettingsReading loadPlayerSettings();
 
 // Completes the player's settings file with the settings in force
 // (settings_store.h: writeSettings) and says what it did on standard

@@ -11,6 +11,8 @@
 
 #include "shell/profile/records_store.h"
 #include "shell/program/player_facts.h"
+#include "shell/program/player_notices.h"
+#include "shell/program/records_on_screen.h"
 
 namespace {
 
@@ -51,7 +53,8 @@ std::optional<int> placeAmong(const std::vector<GameRecord>& records, const Game
 }
 
 StoredGame storedGameOf(std::uint32_t gameNumber, const GameRecord& record, RecordSaving saving) {
-    StoredGame stored{{gameNumber, std::nullopt, !saving.error.empty()}, {}};
+    StoredGame stored{
+        {gameNumber, std::nullopt, !saving.error.empty()}, {}, record.mode, saving.error};
     if (saving.entered) {
         stored.answer.recordsPlace = placeAmong(saving.records, record);
         stored.records = std::move(saving.records);
@@ -61,14 +64,17 @@ StoredGame storedGameOf(std::uint32_t gameNumber, const GameRecord& record, Reco
 
 }  // namespace
 
-std::vector<GameRecord> readPlayerRecords() {
+RecordsLoad readPlayerRecords() {
     RecordsLoad load = loadRecords();
     printLines(load.diagnostics);
-    return std::move(load.records);
+    return load;
 }
 
 void loadPlayerRecords() {
-    setBestRows(readPlayerRecords());
+    const RecordsLoad load = readPlayerRecords();
+    setBestRows(load.records);
+    setRecordsShown(load.records);
+    postFileNotices(Text::NoticeRecordsFile, load.diagnostics);
 }
 
 effect::GameEnded endedNow(effect::GameEnded ended) {
@@ -92,8 +98,15 @@ void showStoredGames(const std::vector<StoredGame>& stored) {
     for (const StoredGame& game : stored) {
         if (!game.records.empty()) {
             setBestRows(game.records);
+            setRecordsShown(game.records);
         }
         setStoredResult(game.answer);
+        setLastGamePlace(game.answer.recordsPlace
+                             ? std::optional(LastGamePlace{game.mode, *game.answer.recordsPlace})
+                             : std::nullopt);
+        if (!game.problem.empty()) {
+            postFileNotices(Text::NoticeRecordsFile, {game.problem});
+        }
     }
 }
 

@@ -9,13 +9,16 @@
 
 #include "game/effect_sink.h"
 #include "game/game_records.h"
+#include "shell/profile/records_store.h"
 #include "shell/program/records_writer.h"
 
 // The records of the player's file; a file that cannot be used is named on
-// standard error and gives none.
-std::vector<GameRecord> readPlayerRecords();
+// standard error and gives none, with its diagnostic.
+RecordsLoad readPlayerRecords();
 
-// Reads the records file and gives the panel the best rows of each mode.
+// Reads the records file, gives the panel the best rows of each mode and
+// the records screen the records, and posts the player a notice of a file
+// that cannot be used, in the interface's language.
 void loadPlayerRecords();
 
 // The ended game with the moment it ended, taken now; the records writer
@@ -30,7 +33,8 @@ effect::GameEnded endedNow(effect::GameEnded ended);
 GameStore playerRecordsStore();
 
 // Gives the frames what storing each game gave: the best rows of each mode
-// when a result entered the records, and the answer for the game's number.
+// and the records when a result entered them, the answer for the game's
+// number and the last game's place, and a notice of a save that failed.
 // Main thread.
 void showStoredGames(const std::vector<StoredGame>& stored);
 

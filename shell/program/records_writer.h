@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct StoredGame {
     // When the result entered the records: the records as they then stand,
     // each mode's best first; else none.
     std::vector<GameRecord> records;
+    // The mode of the game, whose place the answer gives.
+    GameMode mode = GameMode::Classic;
+    // When the save failed: why, naming the file, for the player's notice.
+    std::string problem;
 
     bool operator==(const StoredGame&) const = default;
 };

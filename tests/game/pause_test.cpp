@@ -6,6 +6,7 @@
 #include "game/keyboard.h"
 #include "game/piece_lifecycle.h"
 #include "game/play_session.h"
+#include "game/tick_count.h"
 #include "game/virtual_keys.h"
 #include "game_fixture.h"
 
@@ -208,6 +209,17 @@ TEST_F(Pause, SoundAndMenuKeysStillWork) {
     EXPECT_TRUE(gameState.soundOn);
     tap(vk::Escape);
     EXPECT_TRUE(gameState.menuVisible);
+}
+
+// The clock the shell times its notices by runs on, so a notice shown in
+// the pause still goes away.
+TEST_F(Pause, TheTickCountRunsOnOnlyWithTheFastTick) {
+    startPaused();
+    const std::uint64_t before = fastTicksSoFar();
+    for (const TickAction tick : kAllTicks) {
+        tick();
+    }
+    EXPECT_EQ(fastTicksSoFar(), before + 1);
 }
 
 }  // namespace

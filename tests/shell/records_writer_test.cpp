@@ -21,7 +21,8 @@ effect::GameEnded game(std::uint32_t number) {
 
 // What the test's store answers for a game: a place of its own number.
 StoredGame answerFor(std::uint32_t number) {
-    return {{number, static_cast<int>(number), false}, {game(number).result}};
+    return {
+        {number, static_cast<int>(number), false}, {game(number).result}, GameMode::Classic, {}};
 }
 
 std::vector<StoredGame> answersFor(const std::vector<std::uint32_t>& numbers) {

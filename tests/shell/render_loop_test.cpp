@@ -92,13 +92,14 @@ class RenderLoop : public ::testing::Test {
   protected:
     // Answers that each result took the first place, its records alone, and
     // wakes the loop.
-    RecordsWriter records_{[](const effect::GameEnded& ended) {
-                               return StoredGame{{ended.gameNumber, 1, false}, {ended.result}};
-                           },
-                           [this] {
-                               platform::wakeEventLoop();
-                               answered_.give();
-                           }};
+    RecordsWriter records_{
+        [](const effect::GameEnded& ended) {
+            return StoredGame{{ended.gameNumber, 1, false}, {ended.result}, ended.result.mode, {}};
+        },
+        [this] {
+            platform::wakeEventLoop();
+            answered_.give();
+        }};
 };
 
 TEST_F(RenderLoop, PlayAtLevelOneDrawsOnceForEveryStepOfThePiece) {
@@ -158,8 +159,7 @@ TEST_F(RenderLoop, TheRecordsWritersAnswerIsShownWhenItComes) {
     EXPECT_EQ(framesFor(idleEvents(5)), 1 + 1);
     EXPECT_EQ(currentPlayerFacts().lastStored, (StoredResult{ended.gameNumber, 1, false}));
     EXPECT_EQ(currentPlayerFacts().bestClassicRows, 77u);
-    EXPECT_EQ(overlayOf(snapshotPlay()).panelLines.back(),
-              drawnText(Text::PanelNewRecord));
+    EXPECT_EQ(overlayOf(snapshotPlay()).panelLines.back(), drawnText(Text::PanelNewRecord));
 }
 
 class TimerWakeUp : public RenderLoop {

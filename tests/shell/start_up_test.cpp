@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "game/effect_sink.h"
-#include "scoped_environment.h"
 #include "game/game_lock.h"
 #include "game/game_state.h"
 #include "game/play_session.h"
 #include "game/quit_signal.h"
 #include "game/virtual_keys.h"
 #include "in_scratch_dir.h"
+#include "scoped_environment.h"
 #include "shell/platform/fake/fake_platform.h"
 #include "shell/profile/profile_paths.h"
 #include "shell/profile/records_store.h"
@@ -258,7 +258,9 @@ INSTANTIATE_TEST_SUITE_P(EachWay, Quits,
                                          Quit{"ExitInTheMenu",
                                               {keyDown(vk::Down), keyDown(vk::Down),
                                                keyDown(vk::Down), keyDown(vk::Return)}}),
-                         [](const testing::TestParamInfo<Quit>& tested) { return tested.param.name; });
+                         [](const testing::TestParamInfo<Quit>& tested) {
+                             return tested.param.name;
+                         });
 
 struct TeardownFailure {
     const char* name;
@@ -491,7 +493,8 @@ TEST_F(OnFakePort, AGameOverIsStoredInTheRecords) {
     EXPECT_EQ(stored.records[0].pieces, after.session.piecesPlaced);
     EXPECT_GT(stored.records[0].endedAt, 1700000000);
     EXPECT_EQ(noting.answers(),
-              (std::vector<StoredGame>{{{after.session.gameNumber, 1, false}, stored.records}}));
+              (std::vector<StoredGame>{
+                  {{after.session.gameNumber, 1, false}, stored.records, GameMode::Classic, {}}}));
 }
 
 // Two games end and the window closes right after the second, while the

@@ -1,0 +1,28 @@
+#include "shell/program/records_on_screen.h"
+
+#include <mutex>
+
+#include "shell/texts/language.h"
+
+namespace {
+
+std::mutex shownMutex;
+std::vector<GameRecord> shownRecords;
+std::optional<LastGamePlace> lastGamePlace;
+
+}  // namespace
+
+void setRecordsShown(const std::vector<GameRecord>& records) {
+    const std::lock_guard lock(shownMutex);
+    shownRecords = records;
+}
+
+void setLastGamePlace(const std::optional<LastGamePlace>& place) {
+    const std::lock_guard lock(shownMutex);
+    lastGamePlace = place;
+}
+
+RecordsTable recordsTableNow() {
+    const std::lock_guard lock(shownMutex);
+    return recordsTableOf(shownRecords, lastGamePlace, interfaceLanguage());
+}

@@ -5,6 +5,7 @@
 
 #include "shell/profile/records_store.h"
 #include "shell/program/exit_status.h"
+#include "shell/program/line_wrap.h"
 #include "shell/program/records_table.h"
 
 namespace {

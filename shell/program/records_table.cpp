@@ -1,9 +1,5 @@
 #include "shell/program/records_table.h"
 
-#include <algorithm>
-#include <iterator>
-#include <utility>
-
 #include "shell/profile/records_file.h"
 #include "shell/texts/interface_texts.h"
 
@@ -38,38 +34,6 @@ RecordsTableMode modeOf(const std::vector<GameRecord>& records, GameMode mode,
     return table;
 }
 
-// The length of the UTF-8 sequence that begins with this byte.
-std::size_t sequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) {
-        return 4;
-    }
-    if (lead >= 0xE0) {
-        return 3;
-    }
-    return lead >= 0xC0 ? 2 : 1;
-}
-
-char32_t codePointAt(const std::string& text, std::size_t at, std::size_t length) {
-    constexpr unsigned char kLeadBits[] = {0x7F, 0x1F, 0x0F, 0x07};
-    char32_t point = static_cast<unsigned char>(text[at]) & kLeadBits[length - 1];
-    for (std::size_t i = 1; i < length; ++i) {
-        point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-    }
-    return point;
-}
-
-// The East Asian wide and full-width ranges that terminals draw two
-// columns wide.
-bool isWide(char32_t point) {
-    constexpr std::pair<char32_t, char32_t> kWide[] = {
-        {0x1100, 0x115F}, {0x2E80, 0xA4CF}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF},
-        {0xFE30, 0xFE4F}, {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6}, {0x20000, 0x3FFFD},
-    };
-    return std::any_of(std::begin(kWide), std::end(kWide), [point](const auto& range) {
-        return point >= range.first && point <= range.second;
-    });
-}
-
 }  // namespace
 
 RecordsTable recordsTableOf(const std::vector<GameRecord>& records,
@@ -81,15 +45,4 @@ RecordsTable recordsTableOf(const std::vector<GameRecord>& records,
             {modeOf(records, GameMode::Classic, lastGame, language),
              modeOf(records, GameMode::Challenge, lastGame, language)},
             word(Text::RecordsNone)};
-}
-
-std::size_t terminalWidthOf(const std::string& text) {
-    std::size_t width = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length =
-            std::min(sequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
-        width += isWide(codePointAt(text, at, length)) ? 2 : 1;
-        at += length;
-    }
-    return width;
 }

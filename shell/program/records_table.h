@@ -53,7 +53,3 @@ struct LastGamePlace {
 
 RecordsTable recordsTableOf(const std::vector<GameRecord>& records,
                             const std::optional<LastGamePlace>& lastGame, Language language);
-
-// The width a terminal gives UTF-8 text: two columns for each wide (CJK)
-// character, one for every other.
-std::size_t terminalWidthOf(const std::string& text);

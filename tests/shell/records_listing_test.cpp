@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/program/line_wrap.h"
 #include "shell/program/records_table.h"
 
 namespace {
@@ -75,7 +76,7 @@ TEST(RecordsTable, MarksTheLastGamesRowAlone) {
     }
 }
 
-TEST(RecordsTable, TerminalWidthCountsWideCharactersTwice) {
+TEST(LineWrap, TerminalWidthCountsWideCharactersTwice) {
     const struct {
         std::string text;
         std::size_t width;
@@ -88,6 +89,25 @@ TEST(RecordsTable, TerminalWidthCountsWideCharactersTwice) {
                  {"\xF0\xA0\x80\x80", 2}};
     for (const auto& c : cases) {
         EXPECT_EQ(terminalWidthOf(c.text), c.width) << c.text;
+    }
+}
+
+// The lines of a page or notice stay within their columns, broken at a
+// space where there is one, between two characters where there is none.
+TEST(LineWrap, BreaksAtTheLastSpaceThatFitsOrBetweenWideCharacters) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(wrappedLines("", 10), Lines{});
+    EXPECT_EQ(wrappedLines("short", 10), Lines{"short"});
+    EXPECT_EQ(wrappedLines("the settings are not saved", 12),
+              (Lines{"the settings", "are not", "saved"}));
+    EXPECT_EQ(wrappedLines("/a/very/long/path/calvex.conf:3", 10),
+              (Lines{"/a/very/lo", "ng/path/ca", "lvex.conf:", "3"}));
+    EXPECT_EQ(wrappedLines("设置文件有问题: x", 8), (Lines{"设置文件", "有问题:", "x"}));
+    for (const std::string& line :
+         wrappedLines("设置无法保存: cannot write the settings to /home/someone/.config/calvex/"
+                      "calvex.conf: Permission denied",
+                      20)) {
+        EXPECT_LE(terminalWidthOf(line), 20u) << line;
     }
 }
 

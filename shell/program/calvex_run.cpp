@@ -19,6 +19,7 @@
 #include "shell/program/game_window.h"
 #include "shell/program/language_choice.h"
 #include "shell/program/main_loop.h"
+#include "shell/program/overlay_screens.h"
 #include "shell/program/player_facts.h"
 #include "shell/program/player_notices.h"
 #include "shell/program/player_settings.h"
@@ -61,6 +62,8 @@ int runCalvex(const CalvexOptions& options, GameStore storeGame) {
     setInterfaceLanguage(languageInForce(options.language, settings));
     postFileNotices(Text::NoticeSettingsFile, reading.diagnostics);
     useKeyBindings(settings);
+    closeScreens();
+    useScreenSettings(settings);
     setPauseKeyName(pauseKeyNameOf(settings));
     loadPlayerRecords();
     createTextFont();

@@ -13,6 +13,7 @@
 #include "shell/input/gamepad_input.h"
 #include "shell/profile/key_bindings.h"
 #include "shell/program/game_window.h"
+#include "shell/program/overlay_screens.h"
 #include "shell/program/player_facts.h"
 #include "shell/program/record_keeper.h"
 
@@ -69,6 +70,9 @@ void windowProc(const platform::Event& event) {
             platform::setFullscreen(!platform::isFullscreen());
             break;
         case EventType::KeyDown:
+            if (takeScreenKey(event.virtualKey)) {
+                break;
+            }
             if (const std::optional<int> key =
                     keyBindings().press(event.virtualKey, snapshotGameState().menuVisible)) {
                 onKeyDown(*key);
@@ -80,6 +84,11 @@ void windowProc(const platform::Event& event) {
             }
             break;
         case EventType::PadDown:
+            // The pad works the game, never the screens over it.
+            if (openScreen() == OpenScreen::none) {
+                takePadEvent(event, platform::nowMicroseconds());
+            }
+            break;
         case EventType::PadUp:
             takePadEvent(event, platform::nowMicroseconds());
             break;
@@ -106,7 +115,9 @@ void runMainLoop(RecordsWriter& records) {
         }
         showStoredGames(records.takeAnswers());
         const std::uint64_t now = platform::nowMicroseconds();
-        repeatHeldPadKeys(now);
+        if (openScreen() == OpenScreen::none) {
+            repeatHeldPadKeys(now);
+        }
         std::uint64_t wakeAt = nextPadRepeat().value_or(platform::kNoDeadline);
         const PlaySnapshot snapshot = snapshotPlay();
         const FramePicture picture = pictureOf(snapshot.game, overlayOf(snapshot));

@@ -1,15 +1,18 @@
 #include "shell/texts/language.h"
 
+#include <atomic>
+
 namespace {
 
-Language chosen = Language::Chinese;
+// Both threads that picture frames read it.
+std::atomic<Language> chosen{Language::Chinese};
 
 }  // namespace
 
 Language interfaceLanguage() {
-    return chosen;
+    return chosen.load();
 }
 
 void setInterfaceLanguage(Language language) {
-    chosen = language;
+    chosen.store(language);
 }

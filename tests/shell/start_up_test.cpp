@@ -22,15 +22,19 @@
 #include "game/game_state.h"
 #include "game/play_session.h"
 #include "game/quit_signal.h"
+#include "game/tick_count.h"
 #include "game/virtual_keys.h"
 #include "in_scratch_dir.h"
 #include "scoped_environment.h"
 #include "shell/platform/fake/fake_platform.h"
+#include "shell/profile/profile_files.h"
 #include "shell/profile/profile_paths.h"
 #include "shell/profile/records_store.h"
 #include "shell/program/calvex_run.h"
 #include "shell/program/exit_status.h"
+#include "shell/program/overlay_screens.h"
 #include "shell/program/player_facts.h"
+#include "shell/program/player_notices.h"
 #include "shell/program/record_keeper.h"
 #include "shell/program/records_writer.h"
 #include "shell/texts/interface_texts.h"
@@ -528,6 +532,107 @@ TEST_F(OnFakePort, TheRecordsNotSavedAreSaidOnceARun) {
         EXPECT_NE(first, std::string::npos) << said;
         EXPECT_EQ(said.find(message, first + 1), std::string::npos) << said;
     }
+}
+
+// R opens the records screen from the menu, and while it is open Escape
+// closes it and no more: the menu stays, and no key reaches the game.
+TEST_F(OnFakePort, ROpensTheRecordsScreenAndEscapeClosesIt) {
+    fake_platform::queueEvents(thenClose(pressed({vk::KeyR, vk::Return, vk::Down})));
+    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    EXPECT_EQ(openScreen(), OpenScreen::records);
+    EXPECT_TRUE(snapshotPlay().game.menuVisible) << "Enter started no game under the screen";
+    EXPECT_EQ(snapshotPlay().game.menuSelection, kMenuClassic);
+    EXPECT_EQ(currentScreenPages().records.title, u"纪录");
+
+    fake_platform::reset();
+    fake_platform::queueEvents(thenClose(pressed({vk::KeyR, vk::Escape, vk::Down})));
+    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    EXPECT_EQ(openScreen(), OpenScreen::none);
+    const PlaySnapshot after = snapshotPlay();
+    EXPECT_TRUE(after.game.menuVisible) << "the Escape that closed the screen kept the menu";
+    EXPECT_EQ(after.game.menuSelection, kMenuChallenge) << "keys reach the menu again";
+}
+
+// The settings screen's rows: the eight actions, then the panel, the
+// language, the sound and the starting level.
+std::vector<Event> onSettingsRow(std::size_t row, std::initializer_list<int> keys) {
+    std::vector<Event> events = pressed({vk::KeyO});
+    for (std::size_t i = 0; i < row; ++i) {
+        const std::vector<Event> down = pressed({vk::Down});
+        events.insert(events.end(), down.begin(), down.end());
+    }
+    const std::vector<Event> then = pressed(keys);
+    events.insert(events.end(), then.begin(), then.end());
+    return events;
+}
+
+std::string settingsFileText() {
+    std::ifstream in(settingsFilePath(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+constexpr std::size_t kDropRow = 4;
+constexpr std::size_t kStartingLevelRow = 11;
+
+// Drop rebound to S on the settings screen: the file says so at once, and
+// in the game S drops the piece while Space does nothing.
+TEST_F(OnFakePort, AKeyReboundOnTheSettingsScreenIsSavedAndActsAtOnce) {
+    writeSettings("# my settings\n[keys]\ndrop = Space\n");
+    std::vector<Event> events =
+        onSettingsRow(kDropRow, {vk::Return, vk::letter('S'), vk::Escape, vk::Return, vk::Space});
+    const std::vector<Event> drop = pressed({vk::letter('S')});
+    events.insert(events.end(), drop.begin(), drop.end());
+    fake_platform::queueEvents(thenClose(events));
+    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    EXPECT_TRUE(settingsFileText().starts_with("# my settings\n[keys]\ndrop = S\n"))
+        << settingsFileText();
+    const PlaySnapshot after = snapshotPlay();
+    EXPECT_FALSE(after.game.menuVisible);
+    EXPECT_EQ(after.session.piecesPlaced, 1u) << "Space twice dropped nothing, S one piece";
+}
+
+// A key that another action holds is refused, naming that action, and
+// nothing is saved.
+TEST_F(OnFakePort, AKeyAnotherActionHoldsIsRefusedWithANotice) {
+    fake_platform::queueEvents(thenClose(onSettingsRow(kDropRow, {vk::Return, vk::Left})));
+    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    ASSERT_EQ(openScreen(), OpenScreen::settings);
+    const SettingsPage page = currentScreenPages().settings;
+    EXPECT_TRUE(page.capturing);
+    EXPECT_EQ(page.notice, std::vector<std::u16string>{u"Left 键已用于\"向左移动\",请换一个键"});
+    EXPECT_FALSE(std::filesystem::exists(settingsFilePath()));
+}
+
+// Games start at the level the settings file names, and at the one chosen
+// on the settings screen from then on, which is saved.
+TEST_F(OnFakePort, GamesStartAtTheStartingLevel) {
+    writeSettings("[game]\nlevel = 4\n");
+    fake_platform::queueEvents(thenClose(pressed({vk::Return})));
+    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    EXPECT_EQ(snapshotPlay().game.level, 4);
+    EXPECT_EQ(snapshotPlay().game.levelLamps,
+              (std::array<bool, 7>{true, true, true, true, false, false, false}));
+
+    fake_platform::reset();
+    fake_platform::queueEvents(
+        thenClose(onSettingsRow(kStartingLevelRow, {vk::Left, vk::Left, vk::Escape, vk::Return})));
+    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    EXPECT_EQ(snapshotPlay().game.level, 2);
+    EXPECT_TRUE(settingsFileText().starts_with("[game]\nlevel = 2\n")) << settingsFileText();
+}
+
+// A line of the settings file that cannot be used is said in the game as
+// well as on standard error, naming the file, the line and the cause.
+TEST_F(OnFakePort, ABadSettingsLineIsANoticeInTheGame) {
+    writeSettings("[keys]\nleft = Foo\n");
+    const std::uint64_t before = fastTicksSoFar();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    const std::string diagnostic = displayPath(settingsFilePath()) + ":2: unknown key name \"Foo\"";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), diagnostic + "\n");
+    const std::vector<std::string> notices = playerNotices().shownAt(before);
+    EXPECT_NE(std::find(notices.begin(), notices.end(), "设置文件有问题: " + diagnostic),
+              notices.end());
 }
 
 }  // namespace

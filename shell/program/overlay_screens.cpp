@@ -1,0 +1,206 @@
+#include "shell/program/overlay_screens.h"
+
+#include <cstdio>
+#include <mutex>
+#include <optional>
+
+#include "game/game_lock.h"
+#include "game/game_state.h"
+#include "game/piece_lifecycle.h"
+#include "game/play_session.h"
+#include "game/virtual_keys.h"
+#include "shell/frame/frame_description.h"
+#include "shell/profile/settings_store.h"
+#include "shell/program/line_wrap.h"
+#include "shell/program/main_loop.h"
+#include "shell/program/player_facts.h"
+#include "shell/program/player_notices.h"
+#include "shell/program/player_settings.h"
+#include "shell/program/records_on_screen.h"
+#include "shell/program/settings_screen.h"
+#include "shell/texts/interface_texts.h"
+#include "shell/texts/utf16_from_utf8.h"
+
+namespace {
+
+struct Screens {
+    OpenScreen open = OpenScreen::none;
+    Settings inForce = defaultSettings();
+    std::optional<SettingsScreen> settings;
+};
+
+// Written on the main thread, read by both threads that picture frames.
+std::mutex screensMutex;
+Screens screens;
+
+std::vector<std::u16string> wrapped(const std::vector<std::string>& texts) {
+    std::vector<std::u16string> lines;
+    for (const std::string& text : texts) {
+        for (const std::string& line : wrappedLines(text, kPageLineColumns)) {
+            lines.push_back(utf16FromUtf8(line));
+        }
+    }
+    return lines;
+}
+
+RecordsPage::Cells cellsOf(const RecordsCells& cells) {
+    RecordsPage::Cells page;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        page[i] = utf16FromUtf8(cells[i]);
+    }
+    return page;
+}
+
+RecordsPage recordsPageOf(const RecordsTable& table) {
+    RecordsPage page;
+    page.title = utf16FromUtf8(table.title);
+    page.headings = cellsOf(table.headings);
+    for (std::size_t mode = 0; mode < table.modes.size(); ++mode) {
+        RecordsPage::Mode& shown = page.modes[mode];
+        shown.title = utf16FromUtf8(table.modes[mode].title);
+        for (const RecordsTableRow& row : table.modes[mode].rows) {
+            if (row.lastGame) {
+                shown.lastGameRow = shown.rows.size();
+            }
+            shown.rows.push_back(cellsOf(row.cells));
+        }
+    }
+    page.noRecords = utf16FromUtf8(table.noRecords);
+    page.lastGameMark = drawnText(Text::RecordsLastGame);
+    page.close = drawnText(Text::RecordsClose);
+    return page;
+}
+
+SettingsPage settingsPageOf(const SettingsScreenView& view) {
+    SettingsPage page;
+    page.title = utf16FromUtf8(view.title);
+    for (const SettingsScreenView::Row& row : view.rows) {
+        page.rows.push_back({utf16FromUtf8(row.label), utf16FromUtf8(row.value)});
+    }
+    page.chosenRow = view.chosenRow;
+    page.capturing = view.capturing;
+    page.notice = view.notice.empty() ? std::vector<std::u16string>{} : wrapped({view.notice});
+    page.hint = wrapped({view.hint});
+    return page;
+}
+
+// R and O act from the menu (not over the help screen or the picture
+// panel) and while the pause holds the game.
+bool screensCanOpen() {
+    const PlaySnapshot snapshot = snapshotPlay();
+    if (pauseHolds(snapshot.game, snapshot.session)) {
+        return true;
+    }
+    return snapshot.game.menuVisible && describeFrame(snapshot.game).screen == Screen::boardScene;
+}
+
+void setSoundOn(bool on) {
+    const std::lock_guard lock(gameMutex());
+    gameState.soundOn = on;
+}
+
+// The settings chosen, at work at once: what each change touches.
+void putToWork(const Settings& before, const Settings& after, Language language) {
+    useKeyBindings(after);
+    setPauseKeyName(pauseKeyNameOf(after));
+    if (after.panelOn != before.panelOn) {
+        setPanelVisible(after.panelOn);
+    }
+    if (after.soundOn != before.soundOn) {
+        setSoundOn(after.soundOn);
+    }
+    setStartingLevel(after.startingLevel);
+    setInterfaceLanguage(language);
+}
+
+// Saves the settings; a failure is said on standard error and on the
+// screen.
+void save(SettingsScreen& screen) {
+    const SettingsWriting writing = saveSettings(screen.settings());
+    if (writing.error.empty()) {
+        return;
+    }
+    std::fprintf(stderr, "calvex: %s\n", writing.error.c_str());
+    screen.saveFailed(writing.error);
+}
+
+void openOn(int physicalKey) {
+    const std::lock_guard lock(screensMutex);
+    if (physicalKey == vk::KeyR) {
+        screens.open = OpenScreen::records;
+        return;
+    }
+    screens.open = OpenScreen::settings;
+    screens.settings.emplace(screens.inForce, interfaceLanguage());
+}
+
+void workSettingsScreen(int physicalKey) {
+    const std::lock_guard lock(screensMutex);
+    SettingsScreen& screen = *screens.settings;
+    const Settings before = screen.settings();
+    switch (screen.press(physicalKey)) {
+        case SettingsScreen::Answer::Closed:
+            screens.open = OpenScreen::none;
+            screens.settings.reset();
+            return;
+        case SettingsScreen::Answer::Changed:
+            screens.inForce = screen.settings();
+            putToWork(before, screen.settings(), screen.language());
+            save(screen);
+            return;
+        case SettingsScreen::Answer::Moved:
+        case SettingsScreen::Answer::Nothing:
+            return;
+    }
+}
+
+}  // namespace
+
+void useScreenSettings(const Settings& settings) {
+    const std::lock_guard lock(screensMutex);
+    screens.inForce = settings;
+}
+
+bool takeScreenKey(int physicalKey) {
+    switch (openScreen()) {
+        case OpenScreen::none:
+            if ((physicalKey == vk::KeyR || physicalKey == vk::KeyO) && screensCanOpen()) {
+                openOn(physicalKey);
+                return true;
+            }
+            return false;
+        case OpenScreen::records:
+            if (physicalKey == vk::Escape) {
+                closeScreens();
+            }
+            return true;
+        case OpenScreen::settings:
+            workSettingsScreen(physicalKey);
+            return true;
+    }
+    return false;
+}
+
+OpenScreen openScreen() {
+    const std::lock_guard lock(screensMutex);
+    return screens.open;
+}
+
+ScreenPages currentScreenPages() {
+    ScreenPages pages;
+    pages.notices = wrapped(currentNotices());
+    const std::lock_guard lock(screensMutex);
+    pages.open = screens.open;
+    if (screens.open == OpenScreen::records) {
+        pages.records = recordsPageOf(recordsTableNow());
+    } else if (screens.open == OpenScreen::settings) {
+        pages.settings = settingsPageOf(screens.settings->view());
+    }
+    return pages;
+}
+
+void closeScreens() {
+    const std::lock_guard lock(screensMutex);
+    screens.open = OpenScreen::none;
+    screens.settings.reset();
+}

@@ -1,0 +1,43 @@
+// The records and settings screens in the running game: R and O open them
+// from the menu and while the pause holds the game, and while one is open
+// every key press goes to it, before the bindings map it, so the settings
+// screen can capture any physical key. Escape closes either. A change on
+// the settings screen is put to work at once (keys, pause notice, panel,
+// sound, language, starting level) and saved in the settings file; a save
+// that fails is said on the screen and on standard error. Keys come on the
+// main thread; the pages are read by whichever thread pictures a frame.
+#pragma once
+
+#include <vector>
+
+#include "shell/frame/screen_pages.h"
+#include "shell/profile/settings.h"
+
+enum class OpenScreen { none, records, settings };
+
+// The settings in force, which the settings screen opens on; called once
+// at start-up with the player's settings.
+void useScreenSettings(const Settings& settings);
+
+// A physical key pressed: true when it went to a screen (opened, worked or
+// closed one), so that neither the bindings nor the game see it. Main
+// thread, outside the game lock.
+bool takeScreenKey(int physicalKey);
+
+OpenScreen openScreen();
+
+// What the frames draw of the screens and notices now.
+struct ScreenPages {
+    OpenScreen open = OpenScreen::none;
+    RecordsPage records;
+    SettingsPage settings;
+    // The notices of the player's files (player_notices.h), wrapped.
+    std::vector<std::u16string> notices;
+
+    bool operator==(const ScreenPages&) const = default;
+};
+
+ScreenPages currentScreenPages();
+
+// Closes any screen, as at the start of a run.
+void closeScreens();

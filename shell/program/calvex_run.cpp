@@ -60,6 +60,7 @@ int runCalvex(const CalvexOptions& options, GameStore storeGame) {
     const SettingsReading reading = loadPlayerSettings();
     const Settings& settings = reading.settings;
     setInterfaceLanguage(languageInForce(options.language, settings));
+    playerNotices().clear();
     postFileNotices(Text::NoticeSettingsFile, reading.diagnostics);
     useKeyBindings(settings);
     closeScreens();

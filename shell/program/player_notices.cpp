@@ -18,6 +18,12 @@ std::vector<std::string> NoticeBoard::shownAt(std::uint64_t tick) {
     return texts;
 }
 
+void NoticeBoard::clear() {
+    const std::lock_guard lock(mutex_);
+    shown_.clear();
+    waiting_.clear();
+}
+
 // The notices over are taken down, and those waiting take their places.
 void NoticeBoard::makeRoom(std::uint64_t tick) {
     while (!shown_.empty() && shown_.front().until <= tick) {

@@ -28,6 +28,9 @@ class NoticeBoard {
     // The notices shown at the tick, oldest first. Main and timer thread.
     std::vector<std::string> shownAt(std::uint64_t tick);
 
+    // Takes every notice down, as at the start of a run.
+    void clear();
+
   private:
     struct Notice {
         std::string text;

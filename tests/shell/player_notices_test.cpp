@@ -28,6 +28,10 @@ TEST(PlayerNotices, PastThreeTheNextWaitsForTheFirstToGo) {
     EXPECT_EQ(board.shownAt(10 + kNoticeTicks), (Texts{"d", "e"}));
     EXPECT_EQ(board.shownAt(10 + 2 * kNoticeTicks - 1), (Texts{"d", "e"}));
     EXPECT_EQ(board.shownAt(10 + 2 * kNoticeTicks), Texts{});
+    board.post("f", 2000);
+    board.post("g", 2000);
+    board.clear();
+    EXPECT_EQ(board.shownAt(2000), Texts{});
 }
 
 TEST(PlayerNotices, AFileProblemIsSaidInTheInterfacesLanguage) {

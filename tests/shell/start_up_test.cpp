@@ -578,8 +578,8 @@ constexpr std::size_t kStartingLevelRow = 11;
 // in the game S drops the piece while Space does nothing.
 TEST_F(OnFakePort, AKeyReboundOnTheSettingsScreenIsSavedAndActsAtOnce) {
     writeSettings("# my settings\n[keys]\ndrop = Space\n");
-    std::vector<Event> events =
-        onSettingsRow(kDropRow, {vk::Return, vk::letter('S'), vk::Escape, vk::Return, vk::Space});
+    std::vector<Event> events = onSettingsRow(
+        kDropRow, {vk::Return, vk::letter('S'), vk::Escape, vk::Return, vk::Space, vk::Space});
     const std::vector<Event> drop = pressed({vk::letter('S')});
     events.insert(events.end(), drop.begin(), drop.end());
     fake_platform::queueEvents(thenClose(events));

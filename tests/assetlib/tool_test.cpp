@@ -48,13 +48,14 @@ constexpr const char* kRunDeadline = "60";
 
 class Tool : public InScratchDir {
   protected:
-    // Runs tessork with arguments in the scratch folder, after the shell
-    // commands of setup and under the command wrapper, within kRunDeadline
-    // seconds.
+    // Runs program (the built tool unless named) with arguments in the
+    // scratch folder, after the shell commands of setup and under the
+    // command wrapper, within kRunDeadline seconds.
     ToolRun run(const std::vector<std::string>& arguments, const std::string& input = "/dev/null",
-                const std::string& setup = "", const std::string& wrapper = "") {
+                const std::string& setup = "", const std::string& wrapper = "",
+                const std::string& program = TESSORK_TOOL) {
         std::string command = setup + " exec timeout --kill-after=5 " + std::string(kRunDeadline) +
-                              " " + wrapper + " " + quoted(TESSORK_TOOL);
+                              " " + wrapper + " " + quoted(program);
         for (const std::string& argument : arguments) {
             command += " " + quoted(argument);
         }
@@ -226,10 +227,34 @@ TEST_F(Tool, DoubleDashEndsTheOptions) {
     EXPECT_EQ(readFile("-C"), bytesOf("dash"));
 }
 
-// A user who may not write the parent: root runs the tool as nobody.
-std::string unprivileged() {
-    return ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
-}
+constexpr std::filesystem::perms kEveryoneReads =
+    std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+    std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+    std::filesystem::perms::others_exec;
+
+// The tool and its library copied into a folder of their own that every
+// user may read, for a run as another user: the build folder's parents may
+// be closed to others (root's home is 0700), so the program and the
+// library its search path names may be out of that user's reach.
+class ToolCopy {
+  public:
+    ToolCopy() {
+        std::filesystem::permissions(folder_.path(), kEveryoneReads);
+        std::filesystem::copy_file(TESSORK_TOOL, program());
+        std::filesystem::copy_file(TESSORK_LIBRARY, folder_.path() / TESSORK_LIBRARY_SONAME);
+    }
+
+    std::string program() const { return folder_.path() / "tessork"; }
+
+    // The shell commands that make the copy load the copied library, which
+    // the loader takes from LD_LIBRARY_PATH before the program's own path.
+    std::string setup() const {
+        return "export LD_LIBRARY_PATH=" + quoted(folder_.path().string()) + ";";
+    }
+
+  private:
+    ScratchDir folder_;
+};
 
 struct UnmakeableFolder {
     const char* what;
@@ -244,21 +269,27 @@ TEST_F(Tool, ExtractReportsWhyItsFolderCannotBeMade) {
     ASSERT_EQ(run({"pack", "game.xq", "a"}).status, 0);
     writeFile("file", bytesOf("not a folder"));
     std::filesystem::create_directory("locked");
-    std::filesystem::permissions("locked", std::filesystem::perms::owner_read |
-                                               std::filesystem::perms::owner_exec |
-                                               std::filesystem::perms::group_read |
-                                               std::filesystem::perms::group_exec |
-                                               std::filesystem::perms::others_read |
-                                               std::filesystem::perms::others_exec);
+    std::filesystem::permissions(
+        "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                      std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                      std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
     const UnmakeableFolder kFolders[] = {
         {"a file on the path", "file/new", "tessork: file/new: Not a directory\n"},
         {"a parent the user cannot write", "locked/new",
          "tessork: cannot create the folder 'locked/new': Permission denied\n"},
     };
+    // A user who may not write the parent: root runs the tool as nobody,
+    // who must reach the archive and the folder the tool runs in.
+    const ToolCopy copy;
+    const bool asRoot = ::geteuid() == 0;
+    std::filesystem::permissions(scratch(), kEveryoneReads);
+    std::filesystem::permissions("game.xq", kEveryoneReads);
     for (const UnmakeableFolder& folder : kFolders) {
         SCOPED_TRACE(folder.what);
         const ToolRun extract =
-            run({"extract", "game.xq", "-C", folder.folder}, "/dev/null", "", unprivileged());
+            asRoot ? run({"extract", "game.xq", "-C", folder.folder}, "/dev/null", copy.setup(),
+                         "setpriv --reuid=65534 --regid=65534 --clear-groups", copy.program())
+                   : run({"extract", "game.xq", "-C", folder.folder});
         EXPECT_EQ(extract.status, 1);
         EXPECT_EQ(extract.err, folder.error);
     }
@@ -279,9 +310,9 @@ TEST_F(Tool, ExtractWritesTheFirstOfTwoEntriesOfOneName) {
     const Bytes first = bytesOf("first bytes");
     const Bytes second = bytesOf("other bytes");
     const auto size = static_cast<std::uint32_t>(first.size());
-    sealBundle(concat({Bytes{2}, directoryRecord("a", size), directoryRecord("a", size), first,
-                       second}),
-               "twice.xq");
+    sealBundle(
+        concat({Bytes{2}, directoryRecord("a", size), directoryRecord("a", size), first, second}),
+        "twice.xq");
     sealBundle(concat({Bytes{1}, directoryRecord("a", size), second}), "second.xq");
     const Bytes firstEntry = readEntry("twice.xq", "a").bytes;
     ASSERT_NE(firstEntry, readEntry("second.xq", "a").bytes);
@@ -468,8 +499,8 @@ struct LocaleCase {
 // (raw 0x9b or U+009B), a byte no character starts with and a cut sequence,
 // but not a printable character.
 TEST_F(Tool, NamesAreEscapedUnlessPrintableInTheLocalesEncoding) {
-    const std::vector<std::string> names{"csi\x9b" "2J", "c1\xc2\x9b", "caf\xc3\xa9",
-                                         "bad\xff",      "cut\xe2\x82", "../\x9b"};
+    const std::vector<std::string> names{"csi\2332J", "c1\xc2\x9b",  "caf\xc3\xa9",
+                                         "bad\xff",   "cut\xe2\x82", "../\x9b"};
     Bytes bundle{static_cast<std::uint8_t>(names.size())};
     for (const std::string& name : names) {
         bundle = concat({bundle, directoryRecord(name, 0)});
@@ -477,11 +508,9 @@ TEST_F(Tool, NamesAreEscapedUnlessPrintableInTheLocalesEncoding) {
     sealBundle(bundle, "odd.xq");
     const LocaleCase kLocales[] = {
         {"C",
-         {"csi\\2332J", "c1\\302\\233", "caf\\303\\251", "bad\\377", "cut\\342\\202",
-          "../\\233"}},
+         {"csi\\2332J", "c1\\302\\233", "caf\\303\\251", "bad\\377", "cut\\342\\202", "../\\233"}},
         {"C.UTF-8",
-         {"csi\\2332J", "c1\\302\\233", "caf\xc3\xa9", "bad\\377", "cut\\342\\202",
-          "../\\233"}},
+         {"csi\\2332J", "c1\\302\\233", "caf\xc3\xa9", "bad\\377", "cut\\342\\202", "../\\233"}},
     };
     for (const LocaleCase& locale : kLocales) {
         SCOPED_TRACE(locale.locale);
@@ -502,8 +531,9 @@ TEST_F(Tool, NamesAreEscapedUnlessPrintableInTheLocalesEncoding) {
 // a writer that gives up after the deadline, should the tool never read).
 TEST_F(Tool, Md5ReadsAnyReadableFileAsMd5sumDoes) {
     ASSERT_EQ(::mkfifo("fifo", 0600), 0);
-    const ToolRun digests = run({"md5", "/dev/null", "fifo"}, "/dev/null",
-                                std::string("timeout ") + kRunDeadline + " sh -c 'printf abc >fifo' &");
+    const ToolRun digests =
+        run({"md5", "/dev/null", "fifo"}, "/dev/null",
+            std::string("timeout ") + kRunDeadline + " sh -c 'printf abc >fifo' &");
     EXPECT_EQ(digests.status, 0) << digests.err;
     EXPECT_EQ(digests.out,
               "d41d8cd98f00b204e9800998ecf8427e  /dev/null\n"

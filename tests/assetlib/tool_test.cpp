@@ -475,18 +475,25 @@ TEST_F(Tool, ExtractStreamsAnEntryLargerThanItsAddressSpace) {
     EXPECT_EQ(run({"md5", "out/big"}).out.substr(0, 32), run({"md5", "big"}).out.substr(0, 32));
 }
 
-TEST_F(Tool, ListAndVerifyEscapeControlCharacters) {
-    Bytes bundle{3};
-    for (const char* name : {"line\nfeed", "esc\x1b[2J", "back\\slash"}) {
+// DEL (0x7f) is a control character too, which ls -b writes as \177.
+TEST_F(Tool, ListVerifyAndExtractEscapeControlCharacters) {
+    Bytes bundle{4};
+    for (const char* name : {"line\nfeed", "esc\x1b[2J", "back\\slash", "del\x7f"}) {
         bundle = concat({bundle, directoryRecord(name, 0)});
     }
-    sealBundle(bundle, "odd\rname.xq");
-    const ToolRun list = run({"list", "odd\rname.xq"});
+    sealBundle(bundle, "odd\r\x7fname.xq");
+    const ToolRun list = run({"list", "odd\r\x7fname.xq"});
     EXPECT_EQ(list.status, 0);
     EXPECT_EQ(list.out,
-              "         0  line\\nfeed\n         0  esc\\033[2J\n         0  back\\\\slash\n");
-    const ToolRun verify = run({"verify", "odd\rname.xq"});
-    EXPECT_EQ(verify.out, "odd\\rname.xq: OK\n");
+              "         0  line\\nfeed\n         0  esc\\033[2J\n         0  back\\\\slash\n"
+              "         0  del\\177\n");
+    const ToolRun verify = run({"verify", "odd\r\x7fname.xq"});
+    EXPECT_EQ(verify.out, "odd\\r\\177name.xq: OK\n");
+    const ToolRun extract = run({"extract", "odd\r\x7fname.xq", "no\x7fsuch", "../\x7f"});
+    EXPECT_EQ(extract.err,
+              "tessork: refusing to extract '../\\177': the name leads out of the target folder "
+              "with '..'\n"
+              "tessork: no entry named 'no\\177such'\n");
 }
 
 struct LocaleCase {

@@ -496,6 +496,27 @@ TEST_F(Tool, ListVerifyAndExtractEscapeControlCharacters) {
               "tessork: no entry named 'no\\177such'\n");
 }
 
+// Output that cannot be written, as on a full disk, fails the command with
+// the cause, whatever it printed: a listing or digest file redirected there
+// would be cut short.
+TEST_F(Tool, OutputThatCannotBeWrittenFailsWithTheCause) {
+    writeFile("a", bytesOf("abc"));
+    ASSERT_EQ(run({"pack", "game.xq", "a"}).status, 0);
+    const std::string toFullDisk = "sh -c 'exec \"$0\" \"$@\" >/dev/full'";
+    for (const std::vector<std::string>& printing :
+         std::vector<std::vector<std::string>>{{"list", "game.xq"},
+                                               {"verify", "game.xq"},
+                                               {"md5", "a", "game.xq"},
+                                               {"--help"},
+                                               {"--version"},
+                                               {"list", "--help"}}) {
+        SCOPED_TRACE(printing.front());
+        const ToolRun full = run(printing, "/dev/null", "", toFullDisk);
+        EXPECT_EQ(full.status, 1);
+        EXPECT_EQ(full.err, "tessork: write error: No space left on device\n");
+    }
+}
+
 struct LocaleCase {
     const char* locale;
     std::vector<std::string> printed;  // the names as list prints them

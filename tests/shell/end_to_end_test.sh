@@ -200,6 +200,16 @@ check "--version prints \"calvex $version\" and exits with status 0" $?
     grep -q '^Usage: calvex' "$dir/fly.err"
 check "an unknown option prints the usage on standard error and exits with status 2" $?
 
+# Output that cannot be written, as on a full disk: status 1 and the cause,
+# whatever the option printed.
+for option in --help --version --records --print-settings; do
+    XDG_DATA_HOME="$dir" XDG_CONFIG_HOME="$dir" "$calvex" "$option" >/dev/full 2>"$dir/full.err"
+    status=$?
+    said=$(cat "$dir/full.err")
+    [ "$status" -eq 1 ] && [ "$said" = "calvex: write error: No space left on device" ]
+    check "$option on a full disk exits with status 1 and says why (got $status: $said)" $?
+done
+
 # No display at all: one line on standard error that names the variables,
 # nothing before it, status 1, and no invisible game on another driver.
 dir=$(fresh_dir headless "$data")

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -399,13 +400,21 @@ TEST_F(Tool, PackNamesTheInputOrTheFolderAtFault) {
     EXPECT_EQ(filesIn("."), std::vector<std::string>{"a"});
 }
 
+// Each rewrite grows the file, so that the tool must see it whatever the
+// resolution of the file system's clock. A pack that ran between two
+// rewrites packs, as it should: the packs go on until one meets a rewrite,
+// which they normally do at once.
 TEST_F(Tool, PackRefusesAFileRewrittenWhileItIsRead) {
-    // Long enough to read that the file system's clock moves meanwhile.
-    writeFile("big", Bytes(std::size_t{32} << 20, 0x5a));
-    writeFile("game.xq", bytesOf("old archive"));
+    writeFile("big", Bytes(std::size_t{4} << 20, 0x5a));
     const ToolRun refused = [&] {
-        const InPlaceRewriter rewriter("big");
-        return run({"pack", "game.xq", "big"});
+        const InPlaceRewriter rewriter("big", InPlaceRewriter::Length::Grown);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        ToolRun pack{0, "", ""};
+        while (pack.status == 0 && std::chrono::steady_clock::now() < deadline) {
+            writeFile("game.xq", bytesOf("old archive"));
+            pack = run({"pack", "game.xq", "big"});
+        }
+        return pack;
     }();
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "tessork: big: changed while it was read\n");

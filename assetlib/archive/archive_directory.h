@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "assetlib/files/read_only_file.h"
 #include "assetlib/archive/xq_format.h"
+#include "assetlib/files/read_only_file.h"
 
 struct DirectoryEntry {
     std::array<char, xq::kMaxNameLength> nameBytes;

@@ -4,10 +4,10 @@
 #include <array>
 #include <span>
 
+#include "assetlib/archive/xq_format.h"
 #include "assetlib/digest/digest_text.h"
 #include "assetlib/files/read_only_file.h"
 #include "assetlib/files/sparse_file_reader.h"
-#include "assetlib/archive/xq_format.h"
 
 namespace {
 

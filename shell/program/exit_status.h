@@ -9,3 +9,6 @@ inline constexpr int kExitQuit = 0;
 inline constexpr int kExitStartFailed = 1;
 // The command line was refused; the usage went to standard error.
 inline constexpr int kExitBadCommandLine = 2;
+// What --help, --version, --records or --print-settings printed did not all
+// reach standard output; standard error said why.
+inline constexpr int kExitOutputFailed = 1;

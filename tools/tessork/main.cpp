@@ -1,5 +1,6 @@
 // The tessork command: packs, checks and unpacks XQ archives and prints MD5
 // digests.
+#include <cerrno>
 #include <clocale>
 #include <cstdarg>
 #include <cstdio>
@@ -98,9 +99,10 @@ void reportInvalidArchive(const char* path) {
                 escapedName(path).c_str());
 }
 
-int main(int argc, char** argv) {
-    // The user's character encoding, to tell printable names from others.
-    std::setlocale(LC_CTYPE, "");
+namespace {
+
+// The status of the command whose arguments follow the program's name.
+int runCommand(int argc, char** argv) {
     if (argc < 2) {
         return reportUsageError("missing command");
     }
@@ -134,4 +136,28 @@ int main(int argc, char** argv) {
         return command.run(*line);
     }
     return reportUsageError("unknown command '%s'", escapedName(name).c_str());
+}
+
+// status, unless what was printed did not all reach standard output (a full
+// disk, a failing device): then the failure, said on standard error, so that
+// a redirected listing or digest file is never cut short behind a success.
+int checkedOutput(int status) {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return status;
+    }
+    if (errno != 0) {
+        reportError("write error: %s", std::strerror(errno));
+    } else {
+        reportError("write error");
+    }
+    return kExitFailure;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The user's character encoding, to tell printable names from others.
+    std::setlocale(LC_CTYPE, "");
+    return checkedOutput(runCommand(argc, argv));
 }

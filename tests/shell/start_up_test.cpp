@@ -635,4 +635,32 @@ TEST_F(OnFakePort, ABadSettingsLineIsANoticeInTheGame) {
               notices.end());
 }
 
+constexpr std::size_t kLanguageRow = 9;
+
+// The language chosen on the settings screen applies at once, to the
+// screen itself too, and is saved.
+TEST_F(OnFakePort, TheLanguageChosenOnTheSettingsScreenAppliesAtOnce) {
+    fake_platform::queueEvents(thenClose(onSettingsRow(kLanguageRow, {vk::Return})));
+    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    EXPECT_EQ(interfaceLanguage(), Language::English);
+    EXPECT_EQ(currentScreenPages().settings.title, u"Settings");
+    EXPECT_NE(settingsFileText().find("\nlanguage = en\n"), std::string::npos)
+        << settingsFileText();
+}
+
+// A settings file that cannot be written, its folder's place taken by a
+// file: the change still acts, and the screen says it is not saved.
+TEST_F(OnFakePort, ASettingsFileThatCannotBeWrittenIsSaidOnTheScreen) {
+    std::ofstream(scratch() / "config") << "not a folder\n";
+    fake_platform::queueEvents(thenClose(onSettingsRow(kStartingLevelRow, {vk::Right})));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("calvex: cannot write the settings to "), std::string::npos) << said;
+    const std::vector<std::u16string> notice = currentScreenPages().settings.notice;
+    ASSERT_FALSE(notice.empty());
+    EXPECT_TRUE(notice.front().starts_with(u"设置无法保存: cannot write the settings"));
+    EXPECT_EQ(currentScreenPages().settings.rows[kStartingLevelRow].value, u"2");
+}
+
 }  // namespace

@@ -170,7 +170,8 @@ std::string usageText() {
         "  --window WIDTHxHEIGHT  start with a window of that size (default 800x600)\n"
         "  --lang zh|en           speak Chinese or English (default: the settings,\n"
         "                         else the system's language)\n"
-        "  --records              print the best games of each mode and exit\n"
+        "  --records              print the best games of each mode, in the game's\n"
+        "                         language, and exit\n"
         "  --print-settings       print the settings in force, in the settings\n"
         "                         file's form, and exit\n"
         "  --write-settings       add the settings in force to the settings file,\n"
@@ -182,6 +183,9 @@ std::string usageText() {
         "F11 or Alt+Enter switches between the window and fullscreen. The picture\n"
         "keeps its proportions in any size of window, with black bars beside it.\n"
         "P or Pause pauses a game, Tab shows or hides the statistics panel.\n"
+        "In the menu or a paused game, R shows the records and O the settings,\n"
+        "where the keys, the panel, the language, the sound and the starting\n"
+        "level are chosen and saved at once; Escape closes them.\n"
         "\n";
     const std::string files = "The keys can be chosen in " + std::string(kSettingsFileText) +
                               ";\nthe best games are kept in " + kRecordsFileText + ".\n\n";

@@ -309,8 +309,8 @@ void writeFrame(GifFileType* gif, const GifFrame& frame) {
     check(EGifPutImageDesc(gif, frame.left, frame.top, frame.width, frame.height, frame.interlaced,
                            local.get()));
     for (const int row : storedRowOrder(frame)) {
-        std::vector<GifPixelType> line(frame.indices.begin() + row * frame.width,
-                                       frame.indices.begin() + (row + 1) * frame.width);
+        const auto rowStart = frame.indices.begin() + std::ptrdiff_t{row} * frame.width;
+        std::vector<GifPixelType> line(rowStart, rowStart + frame.width);
         check(EGifPutLine(gif, line.data(), frame.width));
     }
 }

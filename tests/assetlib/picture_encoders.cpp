@@ -246,6 +246,8 @@ Bytes encodePng(const SamplePicture& picture, const PngRecipe& recipe) {
     writePngHeader(png, info, picture, recipe);
     std::vector<std::vector<png_byte>> rows;
     std::vector<png_bytep> rowPointers;
+    rows.reserve(picture.height);
+    rowPointers.reserve(picture.height);
     for (std::uint32_t y = 0; y < picture.height; ++y) {
         rows.push_back(packRow(picture, y, recipe.bitDepth));
     }
@@ -287,14 +289,14 @@ void check(int giflibResult) {
 
 // The frame's rows in the order a GIF stores them: four passes when interlaced.
 std::vector<int> storedRowOrder(const GifFrame& frame) {
+    std::vector<int> rows;
+    rows.reserve(static_cast<std::size_t>(frame.height));
     if (!frame.interlaced) {
-        std::vector<int> rows;
         for (int row = 0; row < frame.height; ++row) {
             rows.push_back(row);
         }
         return rows;
     }
-    std::vector<int> rows;
     constexpr std::array<std::pair<int, int>, 4> kPasses{{{0, 8}, {4, 8}, {2, 4}, {1, 2}}};
     for (const auto& [first, step] : kPasses) {
         for (int row = first; row < frame.height; row += step) {

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "in_scratch_dir.h"
+#include "scoped_environment.h"
 
 namespace {
 
@@ -27,8 +28,11 @@ constexpr std::uintmax_t kInputLength = std::uintmax_t{64} << 20;
 constexpr auto kDeadline = std::chrono::seconds(60);
 
 // Starts the pack of the file "large" into "game.xq", traced by this
-// process: it stops at its start, and at each system call once resumed.
+// process: it stops at its start, and at each system call once resumed. The
+// child inherits TMPDIR, set here before the fork.
 pid_t startTracedPack(const std::string& temporaryFolder) {
+    ScopedEnvironment environment;
+    environment.set("TMPDIR", temporaryFolder);
     const pid_t child = ::fork();
     if (child == 0) {
         // A shell starts background jobs with SIGINT ignored, and an ignored
@@ -36,7 +40,6 @@ pid_t startTracedPack(const std::string& temporaryFolder) {
         for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
             ::signal(signalNumber, SIG_DFL);
         }
-        ::setenv("TMPDIR", temporaryFolder.c_str(), 1);
         if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
             ::_exit(126);
         }

@@ -49,6 +49,12 @@ pid_t startTracedPack(const std::string& temporaryFolder) {
     return child;
 }
 
+// ptrace takes options, a signal to deliver or a length in its argument
+// typed as an address.
+void* ptraceValue(std::uintptr_t value) {
+    return reinterpret_cast<void*>(value);  // NOLINT(performance-no-int-to-ptr): ptrace's interface
+}
+
 // Resumes the traced pack from system call to system call until it is about
 // to write past half of the input into its new archive, and leaves it
 // stopped there; false when it ended, or could not be traced, first.
@@ -58,11 +64,12 @@ bool stopHalfwayThroughTheWrites(pid_t child) {
         return false;  // no stop at its start: it ended before it could run
     }
     ::ptrace(PTRACE_SETOPTIONS, child, nullptr,
-             reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+             ptraceValue(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
     std::uint64_t written = 0;
-    long signalToPass = 0;
+    int signalToPass = 0;
     for (;;) {
-        if (::ptrace(PTRACE_SYSCALL, child, nullptr, reinterpret_cast<void*>(signalToPass)) != 0 ||
+        if (::ptrace(PTRACE_SYSCALL, child, nullptr,
+                     ptraceValue(static_cast<std::uintptr_t>(signalToPass))) != 0 ||
             ::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
             return false;
         }
@@ -72,7 +79,7 @@ bool stopHalfwayThroughTheWrites(pid_t child) {
             continue;
         }
         __ptrace_syscall_info call{};
-        ::ptrace(PTRACE_GET_SYSCALL_INFO, child, reinterpret_cast<void*>(sizeof call), &call);
+        ::ptrace(PTRACE_GET_SYSCALL_INFO, child, ptraceValue(sizeof call), &call);
         if (call.op == PTRACE_SYSCALL_INFO_ENTRY && call.entry.nr == SYS_pwrite64) {
             written += call.entry.args[2];
             if (written >= kInputLength / 2) {

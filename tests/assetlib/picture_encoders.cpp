@@ -1,6 +1,7 @@
 #include "picture_encoders.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -19,7 +20,7 @@ SamplePicture gradientPicture(std::uint32_t width, std::uint32_t height, int cha
             const std::array<double, 4> ramps{u, v, 1 - (u + v) / 2, (u + 1 - v) / 3};
             for (int c = 0; c < channels; ++c) {
                 const double sample = lowest + ramps[c] * (highest - lowest);
-                picture.samples.push_back(static_cast<std::uint16_t>(sample + 0.5));
+                picture.samples.push_back(static_cast<std::uint16_t>(std::lround(sample)));
             }
         }
     }

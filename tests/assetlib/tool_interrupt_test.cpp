@@ -109,7 +109,7 @@ class InterruptedPack : public InScratchDir, public testing::WithParamInterface<
 TEST_P(InterruptedPack, LeavesTheOldArchiveAndNoTemporaryFile) {
     const int signalNumber = GetParam();
     std::ofstream("game.xq") << "old archive";
-    std::ofstream("large");
+    std::ofstream("large").close();
     std::filesystem::resize_file("large", kInputLength);
     const ScratchDir temporaryFolder;
 

@@ -87,6 +87,8 @@ TEST_F(Tool, HelpAndWrongUsage) {
                                                {"extract"},
                                                {"pack", "-x", "a.xq", "f"},
                                                {"extract", "a.xq", "x", "-C"},
+                                               {"verify", "--verify", "a.xq"},
+                                               {"extract", "--verify", "a.xq"},
                                                {"--version", "x"},
                                                {"--help", "pack"}}) {
         const ToolRun usage = run(wrong);
@@ -110,9 +112,13 @@ TEST_F(Tool, PackVerifyListAndExtract) {
     EXPECT_EQ(verify.status, 0);
     EXPECT_EQ(verify.out, "game.xq: OK\n");
 
-    const ToolRun list = run({"list", "game.xq"});
-    EXPECT_EQ(list.status, 0);
-    EXPECT_EQ(list.out, "         6  a.txt\n      1025  sub/b.bin\n");
+    for (const std::vector<std::string>& listing : std::vector<std::vector<std::string>>{
+             {"list", "game.xq"}, {"list", "--verify", "game.xq"}}) {
+        SCOPED_TRACE(listing[1]);
+        const ToolRun list = run(listing);
+        EXPECT_EQ(list.status, 0);
+        EXPECT_EQ(list.out, "         6  a.txt\n      1025  sub/b.bin\n");
+    }
 
     std::filesystem::create_directory("out");
     const ToolRun extract = run({"extract", "game.xq", "sub/b.bin", "a.txt", "-C", "out"});
@@ -121,16 +127,99 @@ TEST_F(Tool, PackVerifyListAndExtract) {
     EXPECT_EQ(readFile("out/sub/b.bin"), readFile("sub/b.bin"));
 }
 
-TEST_F(Tool, ADamagedArchiveFailsVerification) {
+constexpr const char* kNotValid =
+    ": not a valid XQ archive (missing, unreadable, damaged or not sealed)\n";
+
+// A body changed behind the seal leaves the directory as it was: list reads
+// only the directory and lists it as before, while list --verify, verify and
+// extract read the whole archive and refuse it.
+TEST_F(Tool, ADamagedBodyIsListedUnlessTheListingVerifies) {
     writeFile("a", bytesOf("abc"));
-    ASSERT_EQ(run({"pack", "game.xq", "a"}).status, 0);
+    writeFile("b", bytesOf("defgh"));
+    ASSERT_EQ(run({"pack", "game.xq", "a", "b"}).status, 0);
+    const std::string soundListing = run({"list", "game.xq"}).out;
     damageLastByte("game.xq");
+
     const ToolRun list = run({"list", "game.xq"});
-    EXPECT_EQ(list.status, 1);
-    EXPECT_EQ(list.out, "");
-    EXPECT_NE(list.err.find("not a valid XQ archive"), std::string::npos);
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.out, soundListing);
+    EXPECT_EQ(list.out, "         3  a\n         5  b\n");
+    EXPECT_EQ(list.err, "");
+
+    const ToolRun verify = run({"verify", "game.xq"});
+    EXPECT_EQ(verify.out, "game.xq: FAILED\n");
+    EXPECT_EQ(verify.err, std::string("tessork: game.xq") + kNotValid);
+    const ToolRun verifiedList = run({"list", "--verify", "game.xq"});
+    EXPECT_EQ(verifiedList.status, 1);
+    EXPECT_EQ(verifiedList.out, "");
+    EXPECT_EQ(verifiedList.err, verify.err);
+
     EXPECT_EQ(run({"extract", "game.xq", "a"}).status, 1);
-    EXPECT_EQ(filesIn("."), (std::vector<std::string>{"a", "game.xq"}));
+    EXPECT_EQ(filesIn("."), (std::vector<std::string>{"a", "b", "game.xq"}));
+}
+
+struct UnfitArchive {
+    const char* what;
+    // Spoils "game.xq", the sound archive of one entry "a" of 3 bytes, whose
+    // bundle is in "bundle". A bundle sealed again keeps a matching seal:
+    // only the directory against the file's length tells.
+    void (*spoil)();
+};
+
+Bytes bundleOfA() {
+    return *readFile("bundle");
+}
+
+const UnfitArchive kUnfitArchives[] = {
+    {"bytes sealed after the last entry",
+     [] {
+         sealBundle(concat({bundleOfA(), bytesOf("tail")}), "game.xq");
+     }},
+    {"more entries counted than recorded",
+     [] {
+         Bytes bundle = bundleOfA();
+         bundle[0] = 2;
+         sealBundle(bundle, "game.xq");
+     }},
+    {"the file cut inside the last entry",
+     [] { std::filesystem::resize_file("game.xq", std::filesystem::file_size("game.xq") - 1); }},
+    {"no magic",
+     [] {
+         Bytes archive = *readFile("game.xq");
+         archive[0] = 'Z';
+         writeFile("game.xq", archive);
+     }},
+    {"the file cut inside the header", [] { std::filesystem::resize_file("game.xq", 20); }},
+    {"a folder",
+     [] {
+         std::filesystem::remove("game.xq");
+         std::filesystem::create_directory("game.xq");
+     }},
+    {"no file", [] { std::filesystem::remove("game.xq"); }},
+};
+
+// Every listing, verified or not, checks the directory against the file's
+// length before it prints anything, and refuses as verify does.
+TEST_F(Tool, ADirectoryThatDoesNotFitTheFileIsRefusedByEveryListing) {
+    writeFile("a", bytesOf("abc"));
+    ASSERT_EQ(PackMOXI("bundle", "a", 1), TESSORK_PACK_DONE);
+    for (const UnfitArchive& unfit : kUnfitArchives) {
+        SCOPED_TRACE(unfit.what);
+        ASSERT_EQ(PackXQ("game.xq", "bundle"), TESSORK_PACK_DONE);
+        ASSERT_EQ(run({"list", "game.xq"}).out, "         3  a\n");
+        unfit.spoil();
+        const ToolRun verify = run({"verify", "game.xq"});
+        EXPECT_EQ(verify.out, "game.xq: FAILED\n");
+        for (const std::vector<std::string>& listing : std::vector<std::vector<std::string>>{
+                 {"list", "game.xq"}, {"list", "--verify", "game.xq"}}) {
+            SCOPED_TRACE(listing[1]);
+            const ToolRun list = run(listing);
+            EXPECT_EQ(list.status, 1);
+            EXPECT_EQ(list.out, "");
+            EXPECT_EQ(list.err, std::string("tessork: game.xq") + kNotValid);
+        }
+        std::filesystem::remove_all("game.xq");
+    }
 }
 
 // An archive ends where its last entry ends, for the tool as for the
@@ -216,6 +305,12 @@ TEST_F(Tool, VersionAndTheHelpOfEachCommand) {
         const ToolRun help = run({command, "--help"});
         EXPECT_EQ(help.status, 0);
         EXPECT_EQ(help.out.rfind("Usage: tessork " + command + " ", 0), 0u) << help.out;
+    }
+    // A listing reads the directory alone, and both helps say so.
+    for (const std::vector<std::string>& help :
+         std::vector<std::vector<std::string>>{{"--help"}, {"list", "--help"}}) {
+        SCOPED_TRACE(help.front());
+        EXPECT_NE(run(help).out.find("not verified"), std::string::npos);
     }
 }
 

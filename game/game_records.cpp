@@ -24,6 +24,9 @@ std::vector<GameRecord> bestOfMode(const std::vector<GameRecord>& records, GameM
 }
 
 bool enterRecord(std::vector<GameRecord>& records, const GameRecord& result) {
+    if (result.rows == 0) {
+        return false;
+    }
     records.push_back(result);
     std::vector<GameRecord> kept = bestOfMode(records, GameMode::Classic);
     const std::vector<GameRecord> challenge = bestOfMode(records, GameMode::Challenge);

@@ -36,5 +36,6 @@ std::vector<GameRecord> bestOfMode(const std::vector<GameRecord>& records, GameM
 
 // Adds the result to the records when it is among the best of its mode, and
 // keeps only the best of each mode, Classic first, each best first. Answers
-// whether the result is now among them.
+// whether the result is now among them. A game that cleared no row is no
+// result to keep: it never enters, and leaves the records as they were.
 bool enterRecord(std::vector<GameRecord>& records, const GameRecord& result);

@@ -130,6 +130,9 @@ void onKeyDown(int virtualKey) {
     const std::lock_guard lock(gameMutex());
     const bool repeated = isRecordable(virtualKey) && held(virtualKey);
     setHeld(virtualKey, true);
+    if (resultCardTakesKey(repeated)) {
+        return;
+    }
     if (held(vk::Escape)) {
         toggleMenu();
     }

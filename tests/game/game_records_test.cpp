@@ -56,4 +56,16 @@ TEST(GameRecords, KeepTheTenBestOfEachModeApart) {
     EXPECT_EQ(records.back().mode, GameMode::Challenge) << "Classic first, then Challenge";
 }
 
+// A game that cleared no row is no result, even where the records have
+// room: it enters neither empty records nor the modes' free places.
+TEST(GameRecords, AGameOfNoRowsNeverEnters) {
+    std::vector<GameRecord> records;
+    EXPECT_FALSE(enterRecord(records, result(0, 1, 10)));
+    EXPECT_TRUE(records.empty());
+    ASSERT_TRUE(enterRecord(records, result(1, 1, 20)));
+    EXPECT_FALSE(enterRecord(records, result(0, 7, 5, GameMode::Challenge)));
+    EXPECT_FALSE(enterRecord(records, result(0, 1, 30)));
+    EXPECT_EQ(records, std::vector<GameRecord>{result(1, 1, 20)});
+}
+
 }  // namespace

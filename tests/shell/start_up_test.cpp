@@ -18,13 +18,15 @@
 #include <vector>
 
 #include "game/effect_sink.h"
-#include "scoped_environment.h"
 #include "game/game_lock.h"
 #include "game/game_state.h"
 #include "game/play_session.h"
 #include "game/quit_signal.h"
+#include "game/random_generator.h"
 #include "game/virtual_keys.h"
 #include "in_scratch_dir.h"
+#include "row_clearing_game.h"
+#include "scoped_environment.h"
 #include "shell/platform/fake/fake_platform.h"
 #include "shell/profile/profile_paths.h"
 #include "shell/profile/records_store.h"
@@ -258,7 +260,9 @@ INSTANTIATE_TEST_SUITE_P(EachWay, Quits,
                                          Quit{"ExitInTheMenu",
                                               {keyDown(vk::Down), keyDown(vk::Down),
                                                keyDown(vk::Down), keyDown(vk::Return)}}),
-                         [](const testing::TestParamInfo<Quit>& tested) { return tested.param.name; });
+                         [](const testing::TestParamInfo<Quit>& tested) {
+                             return tested.param.name;
+                         });
 
 struct TeardownFailure {
     const char* name;
@@ -446,6 +450,31 @@ std::vector<Event> twoGamesToTheirEnd() {
     return events;
 }
 
+std::uint32_t fixedSeed() {
+    return 20270101u;
+}
+
+// The games begin in the order of the fixed seed, so that their keys can be
+// known beforehand: games that clear a row, and so enter the records.
+class WithFixedPieces : public OnFakePort {
+  protected:
+    WithFixedPieces() { setSeedSourceForTesting(fixedSeed); }
+    ~WithFixedPieces() override { setSeedSourceForTesting(nullptr); }
+
+    // The game's keys, then a key that closes its result card.
+    static std::vector<Event> aGameThatClearsARow() {
+        std::vector<Event> events;
+        for (const int key : keysOfAGameThatClearsARow()) {
+            const std::vector<Event> press = pressed({key});
+            events.insert(events.end(), press.begin(), press.end());
+        }
+        EXPECT_FALSE(events.empty()) << "no game of this seed clears a row";
+        const std::vector<Event> close = pressed({vk::letter('A')});
+        events.insert(events.end(), close.begin(), close.end());
+        return events;
+    }
+};
+
 // The player's own store, noting what it answered and, when asked to, let
 // wait until the quit: so the game over is stored only while the program
 // ends.
@@ -478,15 +507,16 @@ class NotingStore {
 
 // The game over is stored in the records before the program ends, and the
 // answer names the game and its first place.
-TEST_F(OnFakePort, AGameOverIsStoredInTheRecords) {
+TEST_F(WithFixedPieces, AGameOverIsStoredInTheRecords) {
     NotingStore noting(false);
-    fake_platform::queueEvents(thenClose(aGameToItsEnd()));
+    fake_platform::queueEvents(thenClose(aGameThatClearsARow()));
     EXPECT_EQ(runCalvex(withArchive(true), noting.store()), kExitQuit);
     const PlaySnapshot after = snapshotPlay();
     EXPECT_TRUE(after.session.gameEnded);
     const RecordsLoad stored = loadRecords();
     ASSERT_EQ(stored.records.size(), 1u);
     EXPECT_EQ(stored.records[0].mode, GameMode::Classic);
+    EXPECT_GT(stored.records[0].rows, 0u);
     EXPECT_EQ(stored.records[0].pieces, after.session.piecesPlaced);
     EXPECT_GT(stored.records[0].endedAt, 1700000000);
     EXPECT_EQ(noting.answers(),
@@ -495,9 +525,12 @@ TEST_F(OnFakePort, AGameOverIsStoredInTheRecords) {
 
 // Two games end and the window closes right after the second, while the
 // first is still being stored: both are in the file afterwards.
-TEST_F(OnFakePort, GamesThatEndJustBeforeTheCloseAreStored) {
+TEST_F(WithFixedPieces, GamesThatEndJustBeforeTheCloseAreStored) {
     NotingStore noting(true);
-    fake_platform::queueEvents(thenClose(twoGamesToTheirEnd()));
+    std::vector<Event> events = aGameThatClearsARow();
+    const std::vector<Event> again = aGameThatClearsARow();
+    events.insert(events.end(), again.begin(), again.end());
+    fake_platform::queueEvents(thenClose(events));
     EXPECT_EQ(runCalvex(withArchive(true), noting.store()), kExitQuit);
     const std::uint32_t second = snapshotPlay().session.gameNumber;
     EXPECT_EQ(loadRecords().records.size(), 2u);

@@ -100,6 +100,7 @@ class SettingsParser {
 
     SettingsReading finish() {
         bindKeys();
+        settleThePanel();
         std::stable_sort(
             diagnostics_.begin(), diagnostics_.end(),
             [](const Diagnostic& a, const Diagnostic& b) { return a.lineNumber < b.lineNumber; });
@@ -167,6 +168,10 @@ class SettingsParser {
             readPanel(value, lineNumber);
             return;
         }
+        if (equalIgnoringAsciiCase(name, "classic")) {
+            readClassic(value, lineNumber);
+            return;
+        }
         if (equalIgnoringAsciiCase(name, "language")) {
             readLanguage(value, lineNumber);
             return;
@@ -175,11 +180,30 @@ class SettingsParser {
     }
 
     void readPanel(std::string_view value, std::size_t lineNumber) {
-        if (equalIgnoringAsciiCase(value, "on") || equalIgnoringAsciiCase(value, "off")) {
-            settings_.panelOn = equalIgnoringAsciiCase(value, "on");
-            return;
+        if (readOnOff("panel", value, lineNumber, settings_.panelOn)) {
+            panelNamed_ = true;
         }
-        diagnose(lineNumber, "panel is on or off, not " + quoted(value));
+    }
+
+    void readClassic(std::string_view value, std::size_t lineNumber) {
+        readOnOff("classic", value, lineNumber, settings_.classicView);
+    }
+
+    bool readOnOff(std::string_view name, std::string_view value, std::size_t lineNumber,
+                   bool& setting) {
+        if (equalIgnoringAsciiCase(value, "on") || equalIgnoringAsciiCase(value, "off")) {
+            setting = equalIgnoringAsciiCase(value, "on");
+            return true;
+        }
+        diagnose(lineNumber, std::string(name) + " is on or off, not " + quoted(value));
+        return false;
+    }
+
+    // The classic view starts without the panel, unless the file names it.
+    void settleThePanel() {
+        if (!panelNamed_ && settings_.classicView) {
+            settings_.panelOn = false;
+        }
     }
 
     void readLanguage(std::string_view value, std::size_t lineNumber) {
@@ -250,6 +274,7 @@ class SettingsParser {
     std::string_view label_;
     Section section_ = Section::None;
     Settings settings_ = defaultSettings();
+    bool panelNamed_ = false;
     std::vector<KeyLine> keyLines_;
     std::vector<Diagnostic> diagnostics_;
 };
@@ -298,6 +323,7 @@ std::string formatSettings(const Settings& settings) {
     }
     text += "[view]\n";
     text += std::string("panel = ") + (settings.panelOn ? "on" : "off") + "\n";
+    text += std::string("classic = ") + (settings.classicView ? "on" : "off") + "\n";
     if (!settings.language.empty()) {
         text += "language = " + settings.language + "\n";
     }

@@ -64,6 +64,7 @@ int runCalvex(const CalvexOptions& options, GameStore storeGame) {
     initGameState();
     newGame();
     setPanelVisible(settings.panelOn);
+    setClassicView(settings.classicView);
     DataSearch archive = findDataArchive(options);
     const bool windowReady =
         createGameWindow(archive.archive.get(), options.window, describeDataProblemForBox(archive));

@@ -45,7 +45,8 @@ TEST(SettingsFile, TheDefaultFileAndAnEmptyOneGiveTheDefaults) {
         "pause = P, Pause\n"
         "panel = Tab\n"
         "[view]\n"
-        "panel = off\n";
+        "panel = on\n"
+        "classic = off\n";
     for (const char* text : {defaultFile, "", "\n\n   \t\n# only a comment"}) {
         const SettingsReading reading = parsed(text);
         EXPECT_EQ(reading.settings, defaultSettings()) << text;
@@ -56,7 +57,8 @@ TEST(SettingsFile, TheDefaultFileAndAnEmptyOneGiveTheDefaults) {
         {37}, {39}, {38}, {40}, {32}, {'M'}, {'P', vk::Pause}, {vk::Tab}};
     EXPECT_EQ(std::vector<std::vector<int>>(defaults.bindings.begin(), defaults.bindings.end()),
               expected);
-    EXPECT_FALSE(defaults.panelOn);
+    EXPECT_TRUE(defaults.panelOn);
+    EXPECT_FALSE(defaults.classicView);
     EXPECT_EQ(defaults.language, "");
 }
 
@@ -73,8 +75,13 @@ TEST(SettingsFile, GoodLinesReplaceTheDefaultsOfTheActionsTheyName) {
     keysOf(turnAndDownSwapped, Action::Turn) = {key("Down"), key("W")};
     keysOf(turnAndDownSwapped, Action::Down) = {key("Up")};
     Settings view = defaultSettings();
-    view.panelOn = true;
+    view.panelOn = false;
     view.language = "en";
+    Settings classic = defaultSettings();
+    classic.classicView = true;
+    classic.panelOn = false;
+    Settings classicWithThePanel = classic;
+    classicWithThePanel.panelOn = true;
     const GoodCase cases[] = {
         {"[keys]\ndown = S\n", defaultsWith(Action::Down, {'S'})},
         {"[keys]\nleft = Right\nright = Left\n", swapped},
@@ -89,14 +96,19 @@ TEST(SettingsFile, GoodLinesReplaceTheDefaultsOfTheActionsTheyName) {
         {"[keys]\npause = F5\npause = Pause\n", defaultsWith(Action::Pause, {116, vk::Pause})},
         {"[keys]\nleft = A, a, A\n", defaultsWith(Action::Left, {'A'})},
         {"[keys]\ndrop = Left Shift, Right Shift\n", defaultsWith(Action::Drop, {16})},
-        {"[keys]\ndown = S\r\n[view]\r\npanel = on\r\nlanguage = en\r\n",
+        {"[keys]\ndown = S\r\n[view]\r\npanel = off\r\nlanguage = en\r\n",
          [] {
              Settings s = defaultsWith(Action::Down, {'S'});
-             s.panelOn = true;
+             s.panelOn = false;
              s.language = "en";
              return s;
          }()},
-        {"[view]\npanel = ON\nlanguage = EN\n", view},
+        {"[view]\npanel = OFF\nlanguage = EN\n", view},
+        {"[view]\nclassic = on\n", classic},
+        {"[view]\nclassic = On\npanel = off\n", classic},
+        {"[view]\nclassic = on\npanel = on\n", classicWithThePanel},
+        {"[view]\npanel = on\nclassic = on\n", classicWithThePanel},
+        {"[view]\nclassic = on\nclassic = off\n", defaultSettings()},
         {"[view]\nlanguage = zh\nlanguage =\n", defaultSettings()},
     };
     for (const GoodCase& c : cases) {
@@ -143,6 +155,7 @@ TEST(SettingsFile, EachBadLineGivesOneDiagnosticWithItsNumberAndAloneIsIgnored) 
          "calvex.conf:2: a key name is missing after the last comma in \"A,\"", 2},
         {"[keys]\nleft = , A\n", "calvex.conf:2: no comma between the key names in \", A\"", 2},
         {"[view]\npanel = yes\n", "calvex.conf:2: panel is on or off, not \"yes\"", 2},
+        {"[view]\nclassic = 1\n", "calvex.conf:2: classic is on or off, not \"1\"", 2},
         {"[view]\nlanguage = fr\n", "calvex.conf:2: language is zh or en, not \"fr\"", 2},
         {"[view]\nzoom = 2\n", "calvex.conf:2: unknown view setting \"zoom\"", 2},
         {"[keys]\nleft = A\0B\n"s, "calvex.conf:2: unknown key name \"A\\x00B\"", 2},
@@ -236,9 +249,12 @@ TEST(SettingsFile, FormattedSettingsParseBackToTheSame) {
     keysOf(everything, Action::Right) = {key("Left")};
     keysOf(everything, Action::Sound) = {};
     keysOf(everything, Action::Drop) = {key("\\"), key("Left Shift"), key("=")};
-    everything.panelOn = true;
+    everything.panelOn = false;
     everything.language = "zh";
-    for (const Settings& settings : {defaultSettings(), everything}) {
+    Settings classicWithThePanel = everything;
+    classicWithThePanel.classicView = true;
+    classicWithThePanel.panelOn = true;
+    for (const Settings& settings : {defaultSettings(), everything, classicWithThePanel}) {
         const std::string text = formatSettings(settings);
         const SettingsReading reading = parsed(text);
         EXPECT_EQ(reading.settings, settings) << text;
@@ -260,7 +276,7 @@ TEST(SettingsFile, TheDefaultsFormatAsTheDocumentedFile) {
     }
     EXPECT_EQ(lines,
               "[keys]\nleft = Left\nright = Right\nturn = Up\ndown = Down\ndrop = Space\n"
-              "sound = M\npause = P, Pause\npanel = Tab\n[view]\npanel = off\n");
+              "sound = M\npause = P, Pause\npanel = Tab\n[view]\npanel = on\nclassic = off\n");
 }
 
 }  // namespace

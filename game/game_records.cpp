@@ -14,8 +14,9 @@ bool ranksBefore(const GameRecord& a, const GameRecord& b) {
 
 std::vector<GameRecord> bestOfMode(const std::vector<GameRecord>& records, GameMode mode) {
     std::vector<GameRecord> best;
-    std::copy_if(records.begin(), records.end(), std::back_inserter(best),
-                 [mode](const GameRecord& record) { return record.mode == mode; });
+    std::copy_if(
+        records.begin(), records.end(), std::back_inserter(best),
+        [mode](const GameRecord& record) { return record.mode == mode && record.rows > 0; });
     std::stable_sort(best.begin(), best.end(), ranksBefore);
     if (best.size() > kRecordsPerMode) {
         best.resize(kRecordsPerMode);
@@ -24,9 +25,6 @@ std::vector<GameRecord> bestOfMode(const std::vector<GameRecord>& records, GameM
 }
 
 bool enterRecord(std::vector<GameRecord>& records, const GameRecord& result) {
-    if (result.rows == 0) {
-        return false;
-    }
     records.push_back(result);
     std::vector<GameRecord> kept = bestOfMode(records, GameMode::Classic);
     const std::vector<GameRecord> challenge = bestOfMode(records, GameMode::Challenge);

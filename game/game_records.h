@@ -31,11 +31,11 @@ inline constexpr std::size_t kRecordsPerMode = 10;
 // end. Results of different modes are never compared by the records.
 bool ranksBefore(const GameRecord& a, const GameRecord& b);
 
-// The records of one mode, best first, at most kRecordsPerMode of them.
+// The records of one mode, best first, at most kRecordsPerMode of them. A
+// game that cleared no row is no result, and is never among them.
 std::vector<GameRecord> bestOfMode(const std::vector<GameRecord>& records, GameMode mode);
 
 // Adds the result to the records when it is among the best of its mode, and
 // keeps only the best of each mode, Classic first, each best first. Answers
-// whether the result is now among them. A game that cleared no row is no
-// result to keep: it never enters, and leaves the records as they were.
+// whether the result is now among them.
 bool enterRecord(std::vector<GameRecord>& records, const GameRecord& result);

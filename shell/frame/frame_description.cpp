@@ -15,24 +15,38 @@ Screen screenOf(const GameState& state) {
     return state.helpVisible ? Screen::helpScreen : Screen::boardScene;
 }
 
-void describeBoardScene(const GameState& state, FrameDescription& frame) {
-    frame.menuShown = state.menuVisible;
-    if (state.menuVisible) {
+OverlayScreen overlayScreenOf(const GameState& state, const PlaySession& session) {
+    if (session.resultCardShown) {
+        return OverlayScreen::resultCard;
+    }
+    if (pauseHolds(state, session) && !session.classicView) {
+        return OverlayScreen::pauseNotice;
+    }
+    return OverlayScreen::none;
+}
+
+void describeBoardScene(const GameState& state, const PlaySession& session,
+                        FrameDescription& frame) {
+    frame.overlayScreen = overlayScreenOf(state, session);
+    const bool card = frame.overlayScreen == OverlayScreen::resultCard;
+    frame.menuShown = state.menuVisible && !card;
+    if (frame.menuShown) {
         frame.menuItemsShown = state.menuBlink;
     }
-    frame.sceneSpins = state.unfocused || state.menuVisible;
+    frame.sceneSpins = (state.unfocused || state.menuVisible) && !card;
     frame.stackShown = state.stackVisible;
+    frame.wellContentsShown = frame.overlayScreen != OverlayScreen::pauseNotice;
     frame.challengeGrid = state.challengeMode;
 }
 
 }  // namespace
 
-FrameDescription describeFrame(const GameState& state) {
+FrameDescription describeFrame(const GameState& state, const PlaySession& session) {
     FrameDescription frame;
     frame.soundOffNotice = !state.soundOn;
     frame.screen = screenOf(state);
     if (frame.screen == Screen::boardScene) {
-        describeBoardScene(state, frame);
+        describeBoardScene(state, session, frame);
     }
     return frame;
 }

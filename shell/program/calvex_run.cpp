@@ -58,7 +58,7 @@ int runCalvex(const CalvexOptions& options, GameStore storeGame) {
     const Settings settings = loadPlayerSettings();
     setInterfaceLanguage(languageInForce(options.language, settings));
     useKeyBindings(settings);
-    setPauseKeyName(pauseKeyNameOf(settings));
+    setPlayerKeys(playerKeysOf(settings));
     loadPlayerRecords();
     createTextFont();
     initGameState();

@@ -24,8 +24,8 @@ std::uint64_t framePeriodMicroseconds() {
     return static_cast<std::uint64_t>(1e6 / platform::refreshRateHz());
 }
 
-void drawAndPresent(const GameState& state, const FramePicture& picture) {
-    drawFrameOf(state, picture.overlay);
+void drawAndPresent(const PlaySnapshot& snapshot, const FramePicture& picture) {
+    drawFrameOf(snapshot.game, snapshot.session, picture.overlay);
     platform::swapBuffers();
     windowFrame().drawn(picture);
 }
@@ -108,11 +108,12 @@ void runMainLoop(RecordsWriter& records) {
         repeatHeldPadKeys(now);
         std::uint64_t wakeAt = nextPadRepeat().value_or(platform::kNoDeadline);
         const PlaySnapshot snapshot = snapshotPlay();
-        const FramePicture picture = pictureOf(snapshot.game, overlayOf(snapshot));
+        const FramePicture picture =
+            pictureOf(snapshot.game, snapshot.session, overlayOf(snapshot));
         if (windowFrame().needsFrame(picture)) {
             if (now >= nextFrame) {
                 nextFrame = now + period;
-                drawAndPresent(snapshot.game, picture);
+                drawAndPresent(snapshot, picture);
                 continue;
             }
             wakeAt = std::min(wakeAt, nextFrame);
@@ -123,7 +124,7 @@ void runMainLoop(RecordsWriter& records) {
 
 void wakeForNewPicture() {
     const PlaySnapshot snapshot = snapshotPlay();
-    if (windowFrame().wakesLoop(pictureOf(snapshot.game, overlayOf(snapshot)))) {
+    if (windowFrame().wakesLoop(pictureOf(snapshot.game, snapshot.session, overlayOf(snapshot)))) {
         platform::wakeEventLoop();
     }
 }

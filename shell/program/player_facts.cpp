@@ -28,9 +28,9 @@ void setBestRows(const std::vector<GameRecord>& records) {
     facts.bestChallengeRows = bestRowsOf(records, GameMode::Challenge);
 }
 
-void setPauseKeyName(const std::string& name) {
+void setPlayerKeys(const PlayerKeys& keys) {
     const std::lock_guard lock(factsMutex);
-    facts.pauseKeyName = name;
+    facts.keys = keys;
 }
 
 void setStoredResult(const StoredResult& stored) {

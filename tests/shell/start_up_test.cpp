@@ -399,26 +399,33 @@ INSTANTIATE_TEST_SUITE_P(
                         "en_US.UTF-8", "\"Blokrin\" 警告!"}),
     [](const testing::TestParamInfo<LanguageSources>& tested) { return tested.param.name; });
 
-// Enter starts Classic, P pauses it and Tab shows the panel, as the port
-// delivers the keys with no settings file.
-TEST_F(OnFakePort, PPausesAndTabShowsThePanel) {
+// Enter starts Classic, P pauses it and Tab hides the panel, which is shown
+// from the start, as the port delivers the keys with no settings file.
+TEST_F(OnFakePort, PPausesAndTabHidesThePanel) {
     fake_platform::queueEvents(thenClose(pressed({vk::Return, vk::letter('P'), vk::Tab})));
     EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
     const PlaySnapshot after = snapshotPlay();
     EXPECT_FALSE(after.game.menuVisible);
     EXPECT_TRUE(after.session.paused);
-    EXPECT_TRUE(after.session.panelVisible);
+    EXPECT_FALSE(after.session.panelVisible);
 }
 
 // With several keys bound to pause, the notice names the first of them,
-// whichever one paused.
+// whichever one paused: over the well, or in the corner in the classic view.
 TEST_F(OnFakePort, ThePauseNoticeNamesTheFirstPauseKey) {
-    writeSettings("[keys]\npause = K, Pause\n");
-    fake_platform::queueEvents(thenClose(pressed({vk::Return, vk::Pause})));
-    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
-    const PlaySnapshot after = snapshotPlay();
-    ASSERT_TRUE(after.session.paused);
-    EXPECT_EQ(overlayOf(after).pauseNotice, u"游戏暂停[K]键继续");
+    for (const bool classicView : {false, true}) {
+        SCOPED_TRACE(classicView ? "classic view" : "over the well");
+        fake_platform::reset();
+        writeSettings(std::string("[keys]\npause = K, Pause\n[view]\nclassic = ") +
+                      (classicView ? "on\n" : "off\n"));
+        fake_platform::queueEvents(thenClose(pressed({vk::Return, vk::Pause})));
+        EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+        const PlaySnapshot after = snapshotPlay();
+        ASSERT_TRUE(after.session.paused);
+        const PlayOverlay overlay = overlayOf(after);
+        EXPECT_EQ(overlay.pauseNotice.goOn, classicView ? u"" : u"按[K]键继续");
+        EXPECT_EQ(overlay.pauseLine, classicView ? u"游戏暂停[K]键继续" : u"");
+    }
 }
 
 // A key bound in the settings file acts as the key it stands for, and the

@@ -164,6 +164,29 @@ TEST_F(RenderLoop, TheRecordsWritersAnswerIsShownWhenItComes) {
     EXPECT_EQ(overlay.panelLines.back(), drawnText(Text::StatBest, {{"rows", "77"}}));
 }
 
+// While the card stands over an ended game the timers run but nothing it
+// shows changes, so no frame is drawn; the key that closes it brings the
+// menu, which turns and draws after every wait.
+TEST_F(RenderLoop, TheCardHoldsTheFrameUntilAKeyBringsTheTurningMenu) {
+    playSession.gameEnded = true;
+    playSession.resultCardShown = true;
+    runTimersWhileWaiting();
+    EXPECT_EQ(framesFor(idleEvents(20)), 1);
+    gameState.quitRequested = false;
+    const std::vector<Event> closeTheCard = {key(EventType::KeyDown, 'A')};
+    EXPECT_EQ(framesFor(closeTheCard + idleEvents(10)), 1 + 1 + 10);
+    EXPECT_FALSE(playSession.resultCardShown);
+}
+
+// The pause holds the emptied well under its notice: no tick changes what
+// it shows.
+TEST_F(RenderLoop, ThePauseDrawsOnce) {
+    play();
+    playSession.paused = true;
+    runTimersWhileWaiting();
+    EXPECT_EQ(framesFor(idleEvents(20)), 1);
+}
+
 class TimerWakeUp : public RenderLoop {
   protected:
     void SetUp() override {

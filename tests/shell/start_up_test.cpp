@@ -27,6 +27,7 @@
 #include "in_scratch_dir.h"
 #include "row_clearing_game.h"
 #include "scoped_environment.h"
+#include "shell/frame/frame_description.h"
 #include "shell/platform/fake/fake_platform.h"
 #include "shell/profile/profile_paths.h"
 #include "shell/profile/records_store.h"
@@ -468,7 +469,7 @@ class WithFixedPieces : public OnFakePort {
     WithFixedPieces() { setSeedSourceForTesting(fixedSeed); }
     ~WithFixedPieces() override { setSeedSourceForTesting(nullptr); }
 
-    // The game's keys, then a key that closes its result card.
+    // The game's keys, up to its game over.
     static std::vector<Event> aGameThatClearsARow() {
         std::vector<Event> events;
         for (const int key : keysOfAGameThatClearsARow()) {
@@ -476,6 +477,12 @@ class WithFixedPieces : public OnFakePort {
             events.insert(events.end(), press.begin(), press.end());
         }
         EXPECT_FALSE(events.empty()) << "no game of this seed clears a row";
+        return events;
+    }
+
+    // The same, then a key that closes the game's result card.
+    static std::vector<Event> aGameThatClearsARowAndItsCard() {
+        std::vector<Event> events = aGameThatClearsARow();
         const std::vector<Event> close = pressed({vk::letter('A')});
         events.insert(events.end(), close.begin(), close.end());
         return events;
@@ -516,7 +523,7 @@ class NotingStore {
 // answer names the game and its first place.
 TEST_F(WithFixedPieces, AGameOverIsStoredInTheRecords) {
     NotingStore noting(false);
-    fake_platform::queueEvents(thenClose(aGameThatClearsARow()));
+    fake_platform::queueEvents(thenClose(aGameThatClearsARowAndItsCard()));
     EXPECT_EQ(runCalvex(withArchive(true), noting.store()), kExitQuit);
     const PlaySnapshot after = snapshotPlay();
     EXPECT_TRUE(after.session.gameEnded);
@@ -534,8 +541,8 @@ TEST_F(WithFixedPieces, AGameOverIsStoredInTheRecords) {
 // first is still being stored: both are in the file afterwards.
 TEST_F(WithFixedPieces, GamesThatEndJustBeforeTheCloseAreStored) {
     NotingStore noting(true);
-    std::vector<Event> events = aGameThatClearsARow();
-    const std::vector<Event> again = aGameThatClearsARow();
+    std::vector<Event> events = aGameThatClearsARowAndItsCard();
+    const std::vector<Event> again = aGameThatClearsARowAndItsCard();
     events.insert(events.end(), again.begin(), again.end());
     fake_platform::queueEvents(thenClose(events));
     EXPECT_EQ(runCalvex(withArchive(true), noting.store()), kExitQuit);
@@ -563,6 +570,96 @@ TEST_F(OnFakePort, TheRecordsNotSavedAreSaidOnceARun) {
         const std::size_t first = said.find(message);
         EXPECT_NE(first, std::string::npos) << said;
         EXPECT_EQ(said.find(message, first + 1), std::string::npos) << said;
+    }
+}
+
+// The game over brings the result card in place of the menu, square over
+// the board; the next key closes it and does nothing else, and the menu is
+// there as a game over leaves it. The classic view shows the menu at once.
+TEST_F(WithFixedPieces, AGameOverShowsTheCardUntilAKeyThenTheMenu) {
+    struct Case {
+        const char* name;
+        const char* settings;
+        bool keyAfterTheEnd;
+        bool cardShown;
+    };
+    const Case cases[] = {
+        {"the game over", "", false, true},
+        {"a key after it", "", true, false},
+        {"the classic view", "[view]\nclassic = on\n", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake_platform::reset();
+        writeSettings(c.settings);
+        const std::vector<Event> game =
+            c.keyAfterTheEnd ? aGameThatClearsARowAndItsCard() : aGameThatClearsARow();
+        fake_platform::queueEvents(thenClose(game));
+        const std::uint32_t gamesBefore = snapshotPlay().session.gameNumber;
+        EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+        const PlaySnapshot after = snapshotPlay();
+        EXPECT_TRUE(after.session.gameEnded);
+        EXPECT_EQ(after.session.gameNumber, gamesBefore + 2)
+            << "the game behind the menu at the start, the one Enter began, and no other";
+        EXPECT_TRUE(after.game.menuVisible);
+        EXPECT_EQ(after.game.menuSelection, kMenuClassic);
+        const FrameDescription frame = describeFrame(after.game, after.session);
+        EXPECT_EQ(frame.overlayScreen == OverlayScreen::resultCard, c.cardShown);
+        EXPECT_EQ(frame.menuShown, !c.cardShown);
+        EXPECT_EQ(overlayOf(after).resultCard.title, c.cardShown ? u"游戏结束" : u"");
+    }
+}
+
+// Rows, level and time are on screen from the start, in the large panel,
+// unless the settings turn it off; the classic view starts without it.
+TEST_F(OnFakePort, ThePanelIsShownFromTheStartUnlessTheSettingsSayNot) {
+    struct Case {
+        const char* settings;
+        bool shown;
+        PanelStyle style;
+    };
+    const Case cases[] = {
+        {"", true, PanelStyle::large},
+        {"[view]\npanel = off\n", false, PanelStyle::large},
+        {"[view]\nclassic = on\n", false, PanelStyle::classic},
+        {"[view]\nclassic = on\npanel = on\n", true, PanelStyle::classic},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        fake_platform::reset();
+        writeSettings(c.settings);
+        fake_platform::queueEvents({closeEvent()});
+        EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+        const PlaySnapshot after = snapshotPlay();
+        EXPECT_EQ(after.session.panelVisible, c.shown);
+        const PlayOverlay overlay = overlayOf(after);
+        EXPECT_EQ(overlay.panelLines.empty(), !c.shown);
+        if (c.shown) {
+            EXPECT_EQ(overlay.panelStyle, c.style);
+        }
+    }
+}
+
+// Escape over a paused game shows the menu, which says how to go back;
+// Escape again goes back to the game, still paused under its notice.
+TEST_F(OnFakePort, EscapeLeadsFromTheMenuBackToThePausedGame) {
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "back in the game" : "in the menu");
+        fake_platform::reset();
+        std::vector<Event> events = pressed({vk::Return, vk::letter('P'), vk::Escape});
+        if (back) {
+            const std::vector<Event> escape = pressed({vk::Escape});
+            events.insert(events.end(), escape.begin(), escape.end());
+        }
+        fake_platform::queueEvents(thenClose(events));
+        EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+        const PlaySnapshot after = snapshotPlay();
+        EXPECT_TRUE(after.session.paused);
+        EXPECT_EQ(after.game.menuVisible, !back);
+        const PlayOverlay overlay = overlayOf(after);
+        EXPECT_EQ(overlay.menuNote, back ? u"" : u"按 ESC 键回到游戏");
+        EXPECT_EQ(overlay.pauseNotice.title, back ? u"游戏暂停" : u"");
+        EXPECT_EQ(describeFrame(after.game, after.session).wellContentsShown, !back);
     }
 }
 

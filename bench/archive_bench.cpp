@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "assetlib/archive/archive_directory.h"
-#include "bench_files.h"
 #include "assetlib/files/read_only_file.h"
+#include "bench_files.h"
 #include "tessork.h"
 
 namespace {

@@ -2,7 +2,8 @@
 # The tessork command beside the archivers users compare it with, in one run
 # on page-cached files: pack against "zip -0 -r" and "tar cf" (and against one
 # MD5 pass plus the write, that is md5sum of the files plus tar cf), list
-# against "unzip -l", verify against "unzip -t", extract of one entry against
+# against "unzip -l" (both read the directory alone), list --verify and verify
+# against "unzip -t" (both check every byte), extract of one entry against
 # "unzip -p", extract of all entries against "unzip -qo", all of a stored zip
 # of the same files. Prints the median of each and the ratios.
 #
@@ -52,8 +53,16 @@ median() {
     sort -n times | sed -n "$(((runs + 1) / 2))p"
 }
 
+# As median, for a command of a few milliseconds: the median time of REPEATS
+# runs in a row divided by REPEATS, so that the shell started around them and
+# the clock read around them do not weigh on it.
+median_of_repeats() {
+    total=$(median "i=0; while [ \$i -lt $2 ]; do $1; i=\$((i + 1)); done")
+    echo "$total / $2" | bc -l
+}
+
 report() {
-    printf '%-28s %8.3f s   %-22s %8.3f s   ratio %5.2f\n' "$1" "$2" "$3" "$4" \
+    printf '%-28s %9.4f s   %-22s %9.4f s   ratio %6.2f\n' "$1" "$2" "$3" "$4" \
         "$(echo "$2 / $4" | bc -l)"
 }
 
@@ -69,8 +78,11 @@ report "tessork pack" "$pack" "md5sum + tar cf" "$(echo "$md5 + $tar" | bc -l)"
 
 "$tessork" pack a.xq $names
 zip -q -0 -r a.zip files
-report "tessork list" "$(median "'$tessork' list a.xq")" "unzip -l" "$(median "unzip -l a.zip")"
-report "tessork verify" "$(median "'$tessork' verify a.xq")" "unzip -t" "$(median "unzip -tq a.zip")"
+report "tessork list" "$(median_of_repeats "'$tessork' list a.xq" 200)" \
+    "unzip -l" "$(median_of_repeats "unzip -l a.zip" 200)"
+test_zip=$(median "unzip -tq a.zip")
+report "tessork list --verify" "$(median "'$tessork' list --verify a.xq")" "unzip -t" "$test_zip"
+report "tessork verify" "$(median "'$tessork' verify a.xq")" "unzip -t" "$test_zip"
 report "tessork extract one" "$(median "'$tessork' extract a.xq $one -C out")" \
     "unzip -p" "$(median "unzip -p a.zip $one >out/one")"
 report "tessork extract all" "$(median "'$tessork' extract a.xq -C out $names")" \

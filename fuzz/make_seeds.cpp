@@ -1,6 +1,7 @@
 // Writes the starting corpora of the archive and BMP fuzzers into the folder
 // given as the only argument: ARG/archive (bundles) and ARG/bmp (BMP data).
-// The seeds are made at build time, so that no binary sits in the repository.
+// The seeds are made at build time; what fuzzing found is kept in
+// fuzz/regressions/ instead, as the bytes that failed.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -58,8 +59,6 @@ std::vector<CorpusFile> bmpInputs() {
         {"32-bit", makeBmp({.bitsPerPixel = 32})},
         {"compressed", makeBmp({.compression = 1})},
         {"header-only", firstBytes(makeBmp({}), 54)},
-        // Found by fuzzing: no width and the lowest height.
-        {"lowest-height", makeBmp({.width = 0, .height = INT32_MIN})},
         // Pixel offsets that point into the headers.
         {"offset-in-file-header", withField(small, kPixelOffsetField, 2)},
         {"offset-in-info-header", withField(small, kPixelOffsetField, 53)},

@@ -54,6 +54,7 @@ set(CALVEX_LINUX_ONLY_SOURCES
     gamepad_test.cpp
     # File modes, symbolic links and fork, which the Windows packers have not.
     packer_replacement_test.cpp
+    staged_output_links_test.cpp
     # The tessork command is a Linux tool.
     tool_interrupt_test.cpp
     tool_test.cpp
@@ -69,9 +70,12 @@ set(CALVEX_LINUX_ONLY_SOURCES
     wave_samples_test.cpp
     # Reads the thread's name from Linux's /proc.
     thread_name_test.cpp
-    # A FIFO where the player's files should be, and a folder without write
-    # permission, POSIX things.
+    # A FIFO where the player's files should be, a folder without write
+    # permission, links planted or made by dotfile managers, file modes and
+    # POSIX time zones, POSIX things.
     profile_posix_test.cpp
+    planted_files_test.cpp
+    profile_links_test.cpp
 )
 
 # Libraries of shared programs that Windows has not: the encoders of the

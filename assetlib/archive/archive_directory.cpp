@@ -77,6 +77,36 @@ std::optional<ArchiveDirectory> readDirectory(ReadOnlyFile& file, std::uint64_t 
     return parseDirectory(std::span(head).first(*got), archiveLength);
 }
 
+std::optional<ArchiveDirectory> parseArchiveHead(std::span<const std::uint8_t> head,
+                                                 std::uint64_t archiveLength) {
+    if (head.size() < xq::kHeaderLength ||
+        !std::equal(xq::kMagic.begin(), xq::kMagic.end(), head.begin())) {
+        return std::nullopt;
+    }
+    std::optional<ArchiveDirectory> directory =
+        parseDirectory(head.subspan(xq::kHeaderLength), archiveLength);
+    if (!directory || directory->dataEnd != archiveLength) {
+        return std::nullopt;
+    }
+    return directory;
+}
+
+std::optional<ArchiveDirectory> readUnverifiedDirectory(const char* path) {
+    ReadOnlyFile file(path);
+    const std::optional<std::uint64_t> length =
+        file.isOpen() ? file.regularFileSize() : std::nullopt;
+    if (!length) {
+        return std::nullopt;
+    }
+    std::array<std::uint8_t, xq::kHeaderLength + xq::kMaxDirectoryLength> head;
+    const std::optional<std::size_t> got =
+        file.read(std::span(head).first(std::min<std::uint64_t>(*length, head.size())));
+    if (!got) {
+        return std::nullopt;
+    }
+    return parseArchiveHead(std::span(head).first(*got), *length);
+}
+
 const DirectoryEntry* findEntry(const ArchiveDirectory& directory, std::string_view name) {
     const auto entries = std::span(directory.entries).first(directory.entryCount);
     const auto found =

@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "assetlib/files/read_only_file.h"
 #include "assetlib/archive/xq_format.h"
+#include "assetlib/files/read_only_file.h"
 
 struct DirectoryEntry {
     std::array<char, xq::kMaxNameLength> nameBytes;
@@ -39,6 +39,20 @@ std::optional<ArchiveDirectory> parseDirectory(std::span<const std::uint8_t> bun
 
 // Reads and parses the directory of the archive open in file.
 std::optional<ArchiveDirectory> readDirectory(ReadOnlyFile& file, std::uint64_t archiveLength);
+
+// The directory of an archive of archiveLength bytes from head, its first
+// bytes (all of them, or at least kHeaderLength + kMaxDirectoryLength), as the
+// seal pass checks it before digesting anything: nothing when head does not
+// start with the magic, ends within the header, or holds a directory that
+// does not fit the archive exactly, its last entry ending where the file ends.
+std::optional<ArchiveDirectory> parseArchiveHead(std::span<const std::uint8_t> head,
+                                                 std::uint64_t archiveLength);
+
+// The directory of the archive at path, from its header and directory alone:
+// the entries are not read and the seal is not checked. Nothing when the file
+// is no regular file, cannot be read, or its head is refused as by
+// parseArchiveHead.
+std::optional<ArchiveDirectory> readUnverifiedDirectory(const char* path);
 
 // The first entry in directory order whose name equals name byte for byte.
 const DirectoryEntry* findEntry(const ArchiveDirectory& directory, std::string_view name);

@@ -10,10 +10,10 @@
 #include <optional>
 
 #include "assetlib/archive/bundle_writer.h"
+#include "assetlib/archive/sealed_archive_writer.h"
 #include "assetlib/digest/digest_text.h"
 #include "assetlib/digest/md5.h"
 #include "assetlib/files/read_only_file.h"
-#include "assetlib/archive/sealed_archive_writer.h"
 #include "assetlib/files/staged_output.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <array>
 #include <span>
 
+#include "assetlib/archive/xq_format.h"
 #include "assetlib/digest/digest_text.h"
 #include "assetlib/files/read_only_file.h"
 #include "assetlib/files/sparse_file_reader.h"
-#include "assetlib/archive/xq_format.h"
 
 namespace {
 
@@ -164,15 +164,13 @@ bool sealMatches(const Md5Digest& digest, std::span<const std::uint8_t> header) 
 // entry data follows within the buffer.
 using HeadBuffer = std::array<std::uint8_t, xq::kHeaderLength + xq::kMaxDirectoryLength>;
 
-// Reads the head of the archive of fileLength bytes open in file into buffer;
-// the bytes read, or nothing when the file ends within the header or does
-// not start with the magic.
+// Reads the head of the archive of fileLength bytes open in file into buffer:
+// the bytes read, or nothing when the file cannot be read.
 std::optional<std::span<const std::uint8_t>> readHead(ReadOnlyFile& file, std::uint64_t fileLength,
                                                       HeadBuffer& buffer) {
     const std::optional<std::size_t> got =
         file.read(std::span(buffer).first(std::min<std::uint64_t>(fileLength, buffer.size())));
-    if (!got || *got < xq::kHeaderLength ||
-        !std::equal(xq::kMagic.begin(), xq::kMagic.end(), buffer.begin())) {
+    if (!got) {
         return std::nullopt;
     }
     return std::span(buffer).first(*got);
@@ -199,9 +197,8 @@ SealCheck passOverArchive(ReadOnlyFile& file, Entries entries) {
     if (!head) {
         return {};
     }
-    const std::optional<ArchiveDirectory> directory =
-        parseDirectory(head->subspan(xq::kHeaderLength), *length);
-    if (!directory || directory->dataEnd != *length || !entries.prepare(*directory)) {
+    const std::optional<ArchiveDirectory> directory = parseArchiveHead(*head, *length);
+    if (!directory || !entries.prepare(*directory)) {
         return {};
     }
     Md5 md5;

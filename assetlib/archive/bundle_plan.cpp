@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "assetlib/files/read_only_file.h"
 #include "assetlib/archive/safe_entry_name.h"
+#include "assetlib/files/read_only_file.h"
 #include "tessork.h"
 
 namespace {
@@ -86,7 +86,8 @@ PackReport planBundle(const char* nameList, std::int32_t count, NameRule rule, B
         return {TESSORK_PACK_DOES_NOT_FIT};
     }
     if (rule == NameRule::Extractable) {
-        if (const PackReport checked = checkExtractable(plan); checked.result != TESSORK_PACK_DONE) {
+        if (const PackReport checked = checkExtractable(plan);
+            checked.result != TESSORK_PACK_DONE) {
             return checked;
         }
     }

@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "assetlib/archive/xq_format.h"
 #include "assetlib/files/read_only_file.h"
 #include "tessork.h"
-#include "assetlib/archive/xq_format.h"
 
 namespace {
 

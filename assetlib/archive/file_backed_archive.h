@@ -14,11 +14,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "assetlib/archive/xq_archive.h"
 #include "assetlib/archive/archive_seal_pass.h"
 #include "assetlib/archive/entry_check.h"
-#include "assetlib/files/read_only_file.h"
+#include "assetlib/archive/xq_archive.h"
 #include "assetlib/archive/xq_format.h"
+#include "assetlib/files/read_only_file.h"
 
 class FileBackedArchive final : public XQArchive, private EntryCheckpoints {
   public:

@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "assetlib/archive/xq_archive.h"
 #include "assetlib/archive/archive_seal_pass.h"
+#include "assetlib/archive/xq_archive.h"
 #include "assetlib/files/entry_block.h"
 #include "assetlib/files/read_only_file.h"
 

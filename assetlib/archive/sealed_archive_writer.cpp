@@ -4,9 +4,9 @@
 #include <cerrno>
 
 #include "assetlib/archive/bundle_writer.h"
+#include "assetlib/archive/xq_format.h"
 #include "assetlib/digest/digest_text.h"
 #include "tessork.h"
-#include "assetlib/archive/xq_format.h"
 
 bool beginArchive(StagedOutput& output) {
     const std::array<std::uint8_t, xq::kHeaderLength> placeholder{};

@@ -1,7 +1,6 @@
 #include "assetlib/files/staged_output.h"
 
 #include <atomic>
-#include <cstring>
 
 #include "assetlib/files/temporary_name.h"
 
@@ -14,35 +13,42 @@ constexpr int kNameAttempts = 100;
 // removeTemporaryFiles. A process has one or two at a time; past the slots a
 // file is simply not removed on a signal (the next sweep still finds it).
 constexpr std::size_t kRegisteredSlots = 16;
-std::atomic<const char*> registeredTemporaries[kRegisteredSlots];
+std::atomic<const PathChar*> registeredTemporaries[kRegisteredSlots];
 
-void registerTemporary(const char* path) {
-    for (std::atomic<const char*>& slot : registeredTemporaries) {
-        const char* empty = nullptr;
+void registerTemporary(const PathChar* path) {
+    for (std::atomic<const PathChar*>& slot : registeredTemporaries) {
+        const PathChar* empty = nullptr;
         if (slot.compare_exchange_strong(empty, path)) {
             return;
         }
     }
 }
 
-void unregisterTemporary(const char* path) {
-    for (std::atomic<const char*>& slot : registeredTemporaries) {
-        const char* expected = path;
+void unregisterTemporary(const PathChar* path) {
+    for (std::atomic<const PathChar*>& slot : registeredTemporaries) {
+        const PathChar* expected = path;
         slot.compare_exchange_strong(expected, nullptr);
     }
 }
 
 }  // namespace
 
-static_assert(std::atomic<const char*>::is_always_lock_free,
+static_assert(std::atomic<const PathChar*>::is_always_lock_free,
               "removeTemporaryFiles runs in signal handlers");
 
 StagedOutput::StagedOutput(const char* destination) {
-    if (destination == nullptr || std::strlen(destination) >= sizeof destination_) {
-        return;
+    if (takeDestination(destination)) {
+        start();
     }
-    std::strcpy(destination_, destination);
+}
+
+StagedOutput::~StagedOutput() {
+    discard();
+}
+
+void StagedOutput::start() {
     if (!resolveDestination()) {
+        fail();
         return;
     }
     sweepStaleTemporaries();
@@ -52,13 +58,10 @@ StagedOutput::StagedOutput(const char* destination) {
     }
 }
 
-StagedOutput::~StagedOutput() {
-    discard();
-}
-
 bool StagedOutput::claimTemporaryName(NamedStep step) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         if (!nextTemporaryName(temporaryPath_, destination_, processId())) {
+            fail(nameTooLongError());
             break;
         }
         const OpenResult result = (this->*step)();
@@ -70,17 +73,19 @@ bool StagedOutput::claimTemporaryName(NamedStep step) {
             break;
         }
     }
-    temporaryPath_[0] = '\0';
+    // Every name taken leaves EEXIST as the system's last word.
+    fail();
+    temporaryPath_[0] = PathChar{0};
     return false;
 }
 
 bool StagedOutput::append(std::span<const std::uint8_t> bytes) {
     const std::optional<std::uint64_t> end = fileEnd();
-    return end && writeAt(*end, bytes);
+    return (end && writeAt(*end, bytes)) || fail();
 }
 
 bool StagedOutput::overwriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
-    return writeAt(offset, bytes);
+    return writeAt(offset, bytes) || fail();
 }
 
 bool StagedOutput::nameBeforeCommit() {
@@ -88,33 +93,40 @@ bool StagedOutput::nameBeforeCommit() {
 }
 
 bool StagedOutput::commit() {
-    if (!isOpen() || !flushToDisk() || !keepDestinationPermissions() || !nameBeforeCommit()) {
+    if (!isOpen()) {
+        return false;
+    }
+    if (!flushToDisk() || !keepDestinationPermissions()) {
+        return fail();
+    }
+    if (!nameBeforeCommit()) {
         return false;
     }
     if (!closeFile() || !replaceDestination()) {
+        fail();
         removeTemporaryName();
         return false;
     }
     unregisterTemporary(temporaryPath_);
-    temporaryPath_[0] = '\0';
+    temporaryPath_[0] = PathChar{0};
     return true;
 }
 
 void StagedOutput::removeTemporaryFiles() {
-    for (std::atomic<const char*>& slot : registeredTemporaries) {
-        if (const char* path = slot.load()) {
+    for (std::atomic<const PathChar*>& slot : registeredTemporaries) {
+        if (const PathChar* path = slot.load()) {
             removeFile(path);
         }
     }
 }
 
 void StagedOutput::removeTemporaryName() {
-    if (temporaryPath_[0] == '\0') {
+    if (temporaryPath_[0] == PathChar{0}) {
         return;
     }
     unregisterTemporary(temporaryPath_);
     removeFile(temporaryPath_);
-    temporaryPath_[0] = '\0';
+    temporaryPath_[0] = PathChar{0};
 }
 
 void StagedOutput::discard() {
@@ -122,4 +134,15 @@ void StagedOutput::discard() {
         closeFile();
     }
     removeTemporaryName();
+}
+
+bool StagedOutput::fail() {
+    return fail(lastSystemError());
+}
+
+bool StagedOutput::fail(int error) {
+    if (systemError_ == 0) {
+        systemError_ = error;
+    }
+    return false;
 }

@@ -1,36 +1,43 @@
-// StagedOutput on Windows: the temporary file, always named, through the C
-// runtime's binary low-level files, and the final step through MoveFileExA,
-// because the C runtime's rename refuses to replace a file that exists.
+// StagedOutput on Windows, through the wide Win32 file functions, so that
+// any path Windows can name can be written: the temporary file, always
+// named, created with CREATE_NEW (never opening what is already there), and
+// the final step through MoveFileExW, which replaces the destination.
 // Windows has neither unnamed files nor file modes to keep, and the
 // destination is taken as it is.
 #include "assetlib/files/staged_output.h"
 
 #include <windows.h>
 
-#include <fcntl.h>
-#include <io.h>
-#include <process.h>
-#include <share.h>
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdio>
+#include <cwchar>
 
 #include "assetlib/files/temporary_name.h"
 
 namespace {
 
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
 // The folder part of path with its final separator, empty when it has none.
-std::size_t folderLength(const char* path) {
-    const char* end = path;
-    for (const char* c = path; *c != '\0'; ++c) {
-        if (*c == '\\' || *c == '/' || *c == ':') {
+std::size_t folderLength(const wchar_t* path) {
+    const wchar_t* end = path;
+    for (const wchar_t* c = path; *c != L'\0'; ++c) {
+        if (*c == L'\\' || *c == L'/' || *c == L':') {
             end = c + 1;
         }
     }
     return static_cast<std::size_t>(end - path);
+}
+
+// The folder part of path followed by name, in place; false when it does
+// not fit.
+bool joinInFolder(wchar_t (&joined)[PATH_MAX], const wchar_t* path, const wchar_t* name) {
+    const std::size_t folder = folderLength(path);
+    const std::size_t length = std::wcslen(name);
+    if (folder + length >= PATH_MAX) {
+        return false;
+    }
+    std::wmemcpy(joined, path, folder);
+    std::wmemcpy(joined + folder, name, length + 1);
+    return true;
 }
 
 bool processIsGone(long process) {
@@ -43,10 +50,45 @@ bool processIsGone(long process) {
     return ended;
 }
 
+HANDLE handleOf(std::intptr_t file) {
+    return reinterpret_cast<HANDLE>(file);
+}
+
 }  // namespace
 
+StagedOutput::StagedOutput(const wchar_t* destination) {
+    if (destination == nullptr) {
+        fail(ERROR_INVALID_PARAMETER);
+        return;
+    }
+    const std::size_t length = std::wcslen(destination);
+    if (length >= PATH_MAX) {
+        fail(ERROR_FILENAME_EXCED_RANGE);
+        return;
+    }
+    std::wmemcpy(destination_, destination, length + 1);
+    start();
+}
+
 long StagedOutput::processId() {
-    return static_cast<long>(::_getpid());
+    return static_cast<long>(::GetCurrentProcessId());
+}
+
+int StagedOutput::lastSystemError() {
+    return static_cast<int>(::GetLastError());
+}
+
+int StagedOutput::nameTooLongError() {
+    return ERROR_FILENAME_EXCED_RANGE;
+}
+
+bool StagedOutput::takeDestination(const char* destination) {
+    if (destination == nullptr) {
+        return fail(ERROR_INVALID_PARAMETER);
+    }
+    return ::MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, destination, -1, destination_,
+                                 PATH_MAX) != 0 ||
+           fail();
 }
 
 bool StagedOutput::resolveDestination() {
@@ -54,26 +96,23 @@ bool StagedOutput::resolveDestination() {
 }
 
 void StagedOutput::sweepStaleTemporaries() {
-    const std::size_t folder = folderLength(destination_);
-    char pattern[PATH_MAX];
-    if (std::snprintf(pattern, sizeof pattern, "%.*s*.tessork-*", static_cast<int>(folder),
-                      destination_) >= static_cast<int>(sizeof pattern)) {
+    wchar_t pattern[PATH_MAX];
+    if (!joinInFolder(pattern, destination_, L"*.tessork-*")) {
         return;
     }
-    WIN32_FIND_DATAA found;
-    HANDLE search = ::FindFirstFileA(pattern, &found);
+    WIN32_FIND_DATAW found;
+    HANDLE search = ::FindFirstFileW(pattern, &found);
     if (search == INVALID_HANDLE_VALUE) {
         return;
     }
     do {
         const long process = processOfTemporaryName(found.cFileName);
-        char path[PATH_MAX];
+        wchar_t path[PATH_MAX];
         if (process > 0 && process != processId() && processIsGone(process) &&
-            std::snprintf(path, sizeof path, "%.*s%s", static_cast<int>(folder), destination_,
-                          found.cFileName) < static_cast<int>(sizeof path)) {
-            ::DeleteFileA(path);
+            joinInFolder(path, destination_, found.cFileName)) {
+            ::DeleteFileW(path);
         }
-    } while (::FindNextFileA(search, &found));
+    } while (::FindNextFileW(search, &found));
     ::FindClose(search);
 }
 
@@ -87,39 +126,49 @@ StagedOutput::OpenResult StagedOutput::linkUnnamedFile() {
 }
 
 StagedOutput::OpenResult StagedOutput::openNamedFile() {
-    const int flags = _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT;
-    if (::_sopen_s(&descriptor_, temporaryPath_, flags, _SH_DENYNO, _S_IREAD | _S_IWRITE) == 0) {
+    const HANDLE handle = ::CreateFileW(temporaryPath_, GENERIC_WRITE, kShareAll, nullptr,
+                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        file_ = reinterpret_cast<std::intptr_t>(handle);
         return OpenResult::Opened;
     }
-    descriptor_ = -1;
-    return errno == EEXIST ? OpenResult::NameTaken : OpenResult::Failed;
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? OpenResult::NameTaken
+                                                                       : OpenResult::Failed;
 }
 
 std::optional<std::uint64_t> StagedOutput::fileEnd() {
-    const __int64 end = ::_lseeki64(descriptor_, 0, SEEK_END);
-    if (end < 0) {
+    LARGE_INTEGER size;
+    if (!::GetFileSizeEx(handleOf(file_), &size)) {
         return std::nullopt;
     }
-    return static_cast<std::uint64_t>(end);
+    return static_cast<std::uint64_t>(size.QuadPart);
 }
 
+// WriteFile at an offset given in an OVERLAPPED record: on a handle opened
+// for synchronous writes it writes there and returns once done.
 bool StagedOutput::writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
-    if (::_lseeki64(descriptor_, static_cast<__int64>(offset), SEEK_SET) < 0) {
-        return false;
-    }
     while (!bytes.empty()) {
-        const auto wanted = static_cast<unsigned>(std::min<std::size_t>(bytes.size(), INT_MAX));
-        const int written = ::_write(descriptor_, bytes.data(), wanted);
-        if (written <= 0) {
+        const DWORD wanted = bytes.size() > MAXDWORD ? MAXDWORD : static_cast<DWORD>(bytes.size());
+        OVERLAPPED position{};
+        position.Offset = static_cast<DWORD>(offset);
+        position.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        DWORD written = 0;
+        if (!::WriteFile(handleOf(file_), bytes.data(), wanted, &written, &position)) {
             return false;
         }
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
+        if (written == 0) {
+            ::SetLastError(ERROR_WRITE_FAULT);
+            return false;
+        }
+        bytes = bytes.subspan(written);
+        offset += written;
     }
     return true;
 }
 
 bool StagedOutput::flushToDisk() {
-    return ::_commit(descriptor_) == 0;
+    return ::FlushFileBuffers(handleOf(file_)) != 0;
 }
 
 bool StagedOutput::keepDestinationPermissions() {
@@ -127,16 +176,16 @@ bool StagedOutput::keepDestinationPermissions() {
 }
 
 bool StagedOutput::closeFile() {
-    const int descriptor = descriptor_;
-    descriptor_ = -1;
-    return ::_close(descriptor) == 0;
+    const HANDLE handle = handleOf(file_);
+    file_ = kNoFile;
+    return ::CloseHandle(handle) != 0;
 }
 
 bool StagedOutput::replaceDestination() {
-    return ::MoveFileExA(temporaryPath_, destination_,
+    return ::MoveFileExW(temporaryPath_, destination_,
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-void StagedOutput::removeFile(const char* path) {
-    ::_unlink(path);
+void StagedOutput::removeFile(const wchar_t* path) {
+    ::DeleteFileW(path);
 }

@@ -54,3 +54,8 @@ std::string quoted(std::string_view text) {
     }
     return result + "\"";
 }
+
+std::string_view withoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
+}

@@ -14,3 +14,7 @@ std::string_view trimmed(std::string_view text);
 // (with \ before " and \), other bytes as \xNN, and at most 40 bytes of it, so that a line of junk
 // still makes one short line of output.
 std::string quoted(std::string_view text);
+
+// The text without the UTF-8 byte order mark that begins it, if it does
+// (Notepad writes one).
+std::string_view withoutByteOrderMark(std::string_view text);

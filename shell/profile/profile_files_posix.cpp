@@ -6,26 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace {
 
 std::string systemCause(const std::filesystem::path& path) {
     return std::string(std::strerror(errno)) + " (" + displayPath(path) + ")";
-}
-
-bool writeAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 // Reads at most limit + 1 bytes, enough to tell a file over the limit.
@@ -47,14 +34,29 @@ bool readUpTo(int descriptor, std::size_t limit, std::string& text) {
     return true;
 }
 
-// Makes a rename in folder last through a crash of the system.
-void syncFolder(const std::filesystem::path& folder) {
-    const int descriptor =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
+// A lock file made by an earlier version could be read by everyone, and
+// so locked by anyone: its owner takes that away.
+void keepToOwner(int descriptor, const struct stat& status) {
+    if ((status.st_mode & 0077) != 0 && status.st_uid == ::geteuid()) {
+        ::fchmod(descriptor, 0600);
     }
+}
+
+// Moves from to to unless something is at to: renameat2 with
+// RENAME_NOREPLACE where the file system has it, else a hard link, which
+// fails on a name taken, and the old name removed.
+bool moveWithoutReplacingBySystem(const char* from, const char* to) {
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    if (::link(from, to) != 0) {
+        return false;
+    }
+    ::unlink(from);
+    return true;
 }
 
 }  // namespace
@@ -82,62 +84,57 @@ FileContents readSmallRegularFile(const std::filesystem::path& file, std::size_t
     return contents;
 }
 
-ExclusiveFileLock::ExclusiveFileLock(const std::filesystem::path& lockFile) {
-    const int descriptor = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+// O_NOFOLLOW refuses a link planted at the name; O_NONBLOCK keeps a FIFO
+// planted there from holding up the open, and the check of the type refuses
+// it then.
+bool ExclusiveFileLock::open(const std::filesystem::path& lockFile) {
+    const int descriptor =
+        ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (descriptor < 0) {
         cause_ = systemCause(lockFile);
-        return;
+        return false;
     }
     handle_ = descriptor;
-    int locked;
-    do {
-        locked = ::flock(descriptor, LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
-    held_ = locked == 0;
-    if (!held_) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
         cause_ = systemCause(lockFile);
+        return false;
     }
+    if (!S_ISREG(status.st_mode)) {
+        cause_ = "not a regular file (" + displayPath(lockFile) + ")";
+        return false;
+    }
+    keepToOwner(descriptor, status);
+    return true;
 }
 
-ExclusiveFileLock::~ExclusiveFileLock() {
+ExclusiveFileLock::Attempt ExclusiveFileLock::tryLock(const std::filesystem::path& lockFile) {
+    while (::flock(static_cast<int>(handle_), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            return Attempt::HeldByAnother;
+        }
+        if (errno != EINTR) {
+            cause_ = systemCause(lockFile);
+            return Attempt::Failed;
+        }
+    }
+    return Attempt::Locked;
+}
+
+void ExclusiveFileLock::close() {
     if (handle_ >= 0) {
         ::close(static_cast<int>(handle_));
     }
 }
 
-bool replaceFile(const std::filesystem::path& file, std::string_view contents, std::string& cause) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    const int descriptor =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
-        cause = systemCause(temporary);
-        return false;
+MoveResult moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                                std::string& cause) {
+    if (moveWithoutReplacingBySystem(from.c_str(), to.c_str())) {
+        return MoveResult::Moved;
     }
-    if (!writeAll(descriptor, contents) || ::fsync(descriptor) != 0) {
-        cause = systemCause(temporary);
-        ::close(descriptor);
-        ::unlink(temporary.c_str());
-        return false;
+    if (errno == EEXIST) {
+        return MoveResult::NameTaken;
     }
-    if (::close(descriptor) != 0) {
-        cause = systemCause(temporary);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (!renameReplacing(temporary, file, cause)) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    syncFolder(file.parent_path());
-    return true;
-}
-
-bool renameReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
-                     std::string& cause) {
-    if (::rename(from.c_str(), to.c_str()) != 0) {
-        cause = systemCause(to);
-        return false;
-    }
-    return true;
+    cause = systemCause(to);
+    return MoveResult::Failed;
 }

@@ -16,18 +16,6 @@ std::string systemCause(const std::filesystem::path& path) {
     return lastErrorText() + " (" + displayPath(path) + ")";
 }
 
-bool writeAll(HANDLE file, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const DWORD chunk = bytes.size() > MAXDWORD ? MAXDWORD : static_cast<DWORD>(bytes.size());
-        DWORD written = 0;
-        if (::WriteFile(file, bytes.data(), chunk, &written, nullptr) == 0 || written == 0) {
-            return false;
-        }
-        bytes.remove_prefix(written);
-    }
-    return true;
-}
-
 // Reads at most limit + 1 bytes, enough to tell a file over the limit.
 bool readUpTo(HANDLE file, std::size_t limit, std::string& text) {
     char buffer[65536];
@@ -42,6 +30,10 @@ bool readUpTo(HANDLE file, std::size_t limit, std::string& text) {
         text.append(buffer, got);
     }
     return true;
+}
+
+HANDLE handleOf(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
 }
 
 }  // namespace
@@ -73,62 +65,55 @@ FileContents readSmallRegularFile(const std::filesystem::path& file, std::size_t
     return contents;
 }
 
-ExclusiveFileLock::ExclusiveFileLock(const std::filesystem::path& lockFile) {
+bool ExclusiveFileLock::open(const std::filesystem::path& lockFile) {
     const HANDLE handle = ::CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
                                         nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         cause_ = systemCause(lockFile);
-        return;
+        return false;
     }
     handle_ = reinterpret_cast<std::intptr_t>(handle);
-    // The first byte stands for the whole file; without
-    // LOCKFILE_FAIL_IMMEDIATELY the call waits for the lock.
-    OVERLAPPED start{};
-    held_ = ::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &start) != 0;
-    if (!held_) {
-        cause_ = systemCause(lockFile);
+    if (::GetFileType(handle) != FILE_TYPE_DISK) {
+        cause_ = "not a regular file (" + displayPath(lockFile) + ")";
+        return false;
     }
+    return true;
 }
 
-ExclusiveFileLock::~ExclusiveFileLock() {
+// The first byte stands for the whole file.
+ExclusiveFileLock::Attempt ExclusiveFileLock::tryLock(const std::filesystem::path& lockFile) {
+    OVERLAPPED start{};
+    if (::LockFileEx(handleOf(handle_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1,
+                     0, &start) != 0) {
+        return Attempt::Locked;
+    }
+    if (::GetLastError() == ERROR_LOCK_VIOLATION) {
+        return Attempt::HeldByAnother;
+    }
+    cause_ = systemCause(lockFile);
+    return Attempt::Failed;
+}
+
+void ExclusiveFileLock::close() {
     if (handle_ == -1) {
         return;
     }
-    const auto handle = reinterpret_cast<HANDLE>(handle_);
     if (held_) {
         OVERLAPPED start{};
-        ::UnlockFileEx(handle, 0, 1, 0, &start);
+        ::UnlockFileEx(handleOf(handle_), 0, 1, 0, &start);
     }
-    ::CloseHandle(handle);
+    ::CloseHandle(handleOf(handle_));
 }
 
-bool replaceFile(const std::filesystem::path& file, std::string_view contents, std::string& cause) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    const HANDLE handle = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        cause = systemCause(temporary);
-        return false;
+MoveResult moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                                std::string& cause) {
+    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) != 0) {
+        return MoveResult::Moved;
     }
-    const bool written = writeAll(handle, contents) && ::FlushFileBuffers(handle) != 0;
-    if (!written) {
-        cause = systemCause(temporary);
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
+        return MoveResult::NameTaken;
     }
-    ::CloseHandle(handle);
-    if (!written || !renameReplacing(temporary, file, cause)) {
-        ::DeleteFileW(temporary.c_str());
-        return false;
-    }
-    return true;
-}
-
-bool renameReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
-                     std::string& cause) {
-    if (::MoveFileExW(from.c_str(), to.c_str(),
-                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
-        cause = systemCause(to);
-        return false;
-    }
-    return true;
+    cause = systemCause(to);
+    return MoveResult::Failed;
 }

@@ -1,5 +1,6 @@
 #include "shell/profile/records_file.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -120,6 +121,23 @@ std::optional<Moment> momentOf(std::string_view date) {
     return Moment{localSecond - std::int64_t{signedOffset} * 60, signedOffset};
 }
 
+// Whether the moment at that offset has a date of years 0000 to 9999 and an
+// offset of at most 18 hours either way.
+bool isWritableMoment(std::int64_t endedAt, std::int32_t utcOffsetMinutes) {
+    if (utcOffsetMinutes < -kLargestOffsetMinutes || utcOffsetMinutes > kLargestOffsetMinutes) {
+        return false;
+    }
+    const std::int64_t offsetSeconds = std::int64_t{utcOffsetMinutes} * 60;
+    return endedAt >= kFirstLocalSecond - offsetSeconds &&
+           endedAt <= kLastLocalSecond - offsetSeconds;
+}
+
+// A line of nothing but spaces and tabs, such as an editor leaves at the
+// end: no record, and no harm.
+bool isBlank(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 std::vector<std::string_view> fieldsOf(std::string_view line) {
     std::vector<std::string_view> fields;
     while (true) {
@@ -176,6 +194,7 @@ std::optional<GameRecord> recordOf(std::string_view line, std::string& problem) 
 
 RecordsText parseRecords(std::string_view text) {
     RecordsText parsed;
+    text = withoutByteOrderMark(text);
     std::size_t lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
@@ -189,6 +208,9 @@ RecordsText parseRecords(std::string_view text) {
             if (line != kHeader) {
                 return {{}, 1, "not a records file: the first line is not " + quoted(kHeader)};
             }
+            continue;
+        }
+        if (isBlank(line)) {
             continue;
         }
         std::string problem;
@@ -205,14 +227,17 @@ RecordsText parseRecords(std::string_view text) {
 }
 
 bool isWritable(const GameRecord& record) {
-    if (nameOfMode(record.mode).empty() || record.level < 1 ||
-        record.utcOffsetMinutes < -kLargestOffsetMinutes ||
-        record.utcOffsetMinutes > kLargestOffsetMinutes) {
-        return false;
+    return !nameOfMode(record.mode).empty() && record.level >= 1 &&
+           isWritableMoment(record.endedAt, record.utcOffsetMinutes);
+}
+
+GameRecord withWritableStamp(GameRecord record) {
+    if (isWritableMoment(record.endedAt, record.utcOffsetMinutes)) {
+        return record;
     }
-    const std::int64_t offsetSeconds = std::int64_t{record.utcOffsetMinutes} * 60;
-    return record.endedAt >= kFirstLocalSecond - offsetSeconds &&
-           record.endedAt <= kLastLocalSecond - offsetSeconds;
+    record.utcOffsetMinutes = 0;
+    record.endedAt = std::clamp(record.endedAt, kFirstLocalSecond, kLastLocalSecond);
+    return record;
 }
 
 std::string formatRecords(const std::vector<GameRecord>& records) {

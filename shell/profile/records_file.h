@@ -8,7 +8,10 @@
 // 32-bit numbers, level a number from 1 up, all in plain decimal digits; the
 // date is the local date and time the game ended, with the local clock's
 // offset from UTC (ISO 8601, years 0000 to 9999, offsets up to 18 hours).
-// Lines end with LF; a CR before it is allowed.
+// Lines end with LF; a CR before it is allowed, and so is a last line
+// without an end. Blank lines (nothing but spaces and tabs) after the first
+// are no records and no harm, and a UTF-8 byte order mark before the first
+// line is skipped.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +35,13 @@ RecordsText parseRecords(std::string_view text);
 // Whether a record can be written so that it parses back: a known mode, a
 // level from 1, and a date and offset within the ranges above.
 bool isWritable(const GameRecord& record);
+
+// The record with a stamp the file can hold: as it is when it is writable;
+// else stamped in UTC (+00:00), which any moment of the years 0000 to 9999
+// has, and a moment outside those years is brought to the nearest moment
+// within. A time zone over 18 hours from UTC (TZ=XYZ-19) or a clock past
+// the year 9999 so loses no result.
+GameRecord withWritableStamp(GameRecord record);
 
 // The records file of these records, each of which must be writable.
 std::string formatRecords(const std::vector<GameRecord>& records);

@@ -1,6 +1,5 @@
 #include "shell/profile/records_store.h"
 
-#include <system_error>
 #include <utility>
 
 #include "shell/profile/profile_files.h"
@@ -9,26 +8,39 @@
 
 namespace {
 
+// How long a game over waits for another game's write of the records: a
+// write takes milliseconds, so a lock held longer is held by a process that
+// hangs or by someone else, and the game plays on without saving.
+constexpr std::chrono::milliseconds kLockPatience{2000};
+
 enum class FileState { Fine, Missing, Damaged, Unusable };
 
-// What a records file holds, with the words for a file that holds none.
+// What a records file holds, with the words for a file that holds none:
+// problem names the file, for a diagnostic of its own; for a file that
+// cannot be used, cause says the same without the name, for a message that
+// names the file already.
 struct RecordsOnDisk {
     FileState state = FileState::Fine;
     std::vector<GameRecord> records;
     std::string problem;
+    std::string cause;
 };
+
+RecordsOnDisk unreadFile(FileState state, const std::string& label, const std::string& cause) {
+    return {state, {}, label + ": " + cause, cause};
+}
 
 RecordsOnDisk readRecordsFile(const std::filesystem::path& file) {
     const FileContents contents = readSmallRegularFile(file, kLargestProfileFile);
     const std::string label = displayPath(file);
     switch (contents.result) {
         case FileReadResult::Missing:
-            return {FileState::Missing, {}, {}};
+            return {FileState::Missing, {}, {}, {}};
         case FileReadResult::TooLarge:
-            return {FileState::Damaged, {}, label + ": " + whyNotRead(contents)};
+            return unreadFile(FileState::Damaged, label, whyNotRead(contents));
         case FileReadResult::NotRegular:
         case FileReadResult::Failed:
-            return {FileState::Unusable, {}, label + ": " + whyNotRead(contents)};
+            return unreadFile(FileState::Unusable, label, whyNotRead(contents));
         case FileReadResult::Read:
             break;
     }
@@ -36,9 +48,10 @@ RecordsOnDisk readRecordsFile(const std::filesystem::path& file) {
     if (parsed.badLine != 0) {
         return {FileState::Damaged,
                 {},
-                label + ":" + std::to_string(parsed.badLine) + ": " + parsed.problem};
+                label + ":" + std::to_string(parsed.badLine) + ": " + parsed.problem,
+                {}};
     }
-    return {FileState::Fine, std::move(parsed.records), {}};
+    return {FileState::Fine, std::move(parsed.records), {}, {}};
 }
 
 std::vector<GameRecord> bestOfEachMode(const std::vector<GameRecord>& records) {
@@ -53,23 +66,38 @@ std::filesystem::path withSuffix(std::filesystem::path file, const char* suffix)
     return file;
 }
 
-RecordSaving failedSaving(const std::filesystem::path& file, const std::string& cause) {
-    return {false, {}, "cannot save the result in " + displayPath(file) + ": " + cause, {}};
+RecordSaving failedSaving(const std::string& where, const std::string& cause) {
+    return {false, {}, "cannot save the result in " + where + ": " + cause, {}};
 }
 
-// Makes the folder of file with its parents; the cause when it cannot.
-bool makeFolderOf(const std::filesystem::path& file, std::string& cause) {
-    const std::filesystem::path folder = file.parent_path();
-    std::error_code error;
-    if (folder.empty() || std::filesystem::is_directory(folder, error)) {
-        return true;
+RecordSaving failedSaving(const std::filesystem::path& file, const std::string& cause) {
+    return failedSaving(displayPath(file), cause);
+}
+
+// Writes the records in place of the file, a damaged one moved aside
+// first, under the file's lock.
+RecordSaving replaceRecords(const std::filesystem::path& file, RecordsOnDisk& stored) {
+    FileReplacement replacement(file);
+    if (!replacement.write(formatRecords(stored.records))) {
+        return failedSaving(replacement.where(), replacement.cause());
     }
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        cause = error.message() + " (" + displayPath(folder) + ")";
-        return false;
+    RecordSaving saving;
+    if (stored.state == FileState::Damaged) {
+        const std::filesystem::path damaged = replacement.replaced();
+        std::string cause;
+        const auto aside = moveAsideUnderFreeName(damaged, withSuffix(damaged, ".bad"), cause);
+        if (!aside) {
+            return failedSaving(replacement.where(), cause);
+        }
+        saving.diagnostics.push_back(stored.problem + "; moved aside as " + displayPath(*aside));
     }
-    return true;
+    if (!replacement.commit()) {
+        saving.error = failedSaving(replacement.where(), replacement.cause()).error;
+        return saving;
+    }
+    saving.entered = true;
+    saving.records = std::move(stored.records);
+    return saving;
 }
 
 }  // namespace
@@ -89,41 +117,26 @@ RecordsLoad loadRecords() {
 
 RecordSaving addRecord(const GameRecord& result, const std::filesystem::path& file,
                        RecordsMerge merge) {
-    if (!isWritable(result)) {
-        return failedSaving(file, "the result's level, date or offset is out of range");
+    const GameRecord stamped = withWritableStamp(result);
+    if (!isWritable(stamped)) {
+        return failedSaving(file, "the result's mode or level is out of range");
     }
     std::string cause;
     if (!makeFolderOf(file, cause)) {
         return failedSaving(file, cause);
     }
-    const ExclusiveFileLock lock(withSuffix(file, ".lock"));
+    const ExclusiveFileLock lock(withSuffix(file, ".lock"), kLockPatience);
     if (!lock.held()) {
         return failedSaving(file, lock.cause());
     }
     RecordsOnDisk stored = readRecordsFile(file);
     if (stored.state == FileState::Unusable) {
-        return failedSaving(file, stored.problem);
+        return failedSaving(file, stored.cause);
     }
-    RecordSaving saving;
-    saving.entered = merge(stored.records, result);
-    if (!saving.entered) {
-        saving.records = std::move(stored.records);
-        return saving;
+    if (!merge(stored.records, stamped)) {
+        return {false, {}, {}, std::move(stored.records)};
     }
-    if (stored.state == FileState::Damaged) {
-        const std::filesystem::path aside = withSuffix(file, ".bad");
-        if (!renameReplacing(file, aside, cause)) {
-            return failedSaving(file, cause);
-        }
-        saving.diagnostics.push_back(stored.problem + "; moved aside as " + displayPath(aside));
-    }
-    if (!replaceFile(file, formatRecords(stored.records), cause)) {
-        saving.entered = false;
-        saving.error = failedSaving(file, cause).error;
-        return saving;
-    }
-    saving.records = std::move(stored.records);
-    return saving;
+    return replaceRecords(file, stored);
 }
 
 RecordSaving addRecord(const GameRecord& result) {

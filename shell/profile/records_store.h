@@ -44,10 +44,17 @@ struct RecordSaving {
 using RecordsMerge = bool (*)(std::vector<GameRecord>& records, const GameRecord& result);
 
 // Adds the result to the records in file, creating its folder as needed.
-// Holding the lock file "FILE.lock" it reads the records, merges the
-// result and, when it entered, writes them to "FILE.tmp" and renames that
-// over the file. A file that does not parse or is larger than 1 MiB is
-// moved aside as "FILE.bad" just before the new one takes its place.
+// Holding the lock file "FILE.lock" (waited for 2 seconds at most: a lock
+// held longer makes an error, and the game plays on) it reads the records,
+// merges the result and, when it entered, writes them whole in the file's
+// place (profile_files.h: FileReplacement). A file that is a symbolic link
+// is written through to its target and stays a link; a link that leads
+// nowhere, or into a folder that cannot be written, is an error naming both
+// paths. A file that does not parse or is larger than 1 MiB is moved aside,
+// beside the file it is, as "FILE.bad" (or "FILE.bad.2", "FILE.bad.3"...,
+// never over an earlier one) just before the new one takes its place. A
+// result whose local date or offset the file cannot hold is stamped in UTC
+// (records_file.h: withWritableStamp).
 RecordSaving addRecord(const GameRecord& result, const std::filesystem::path& file,
                        RecordsMerge merge = enterRecord);
 // Adds the result to the records at recordsFilePath().

@@ -46,3 +46,8 @@ std::optional<Action> actionNamed(std::string_view name);
 // X and Q of the game, and F10 and F11, which the shell keeps for the
 // system and for fullscreen and which never reach the game.
 bool isFixedKey(int virtualKey);
+
+// The fixed keys as every text names them: the settings file's comment,
+// --print-settings, the README and the manual (Enter is the key SDL names
+// Return).
+inline constexpr std::string_view kFixedKeysText = "Escape, Enter, X, Q, F10 and F11";

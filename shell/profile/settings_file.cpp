@@ -11,6 +11,10 @@ namespace {
 
 enum class Section { None, Keys, View, Unknown };
 
+// The diagnostics shown of a file: a file of junk would otherwise give a
+// line of output for each of its lines at every start.
+constexpr std::size_t kShownDiagnostics = 10;
+
 // A [keys] line whose names were all understood, waiting for the check
 // against the keys other actions hold.
 struct KeyLine {
@@ -60,15 +64,44 @@ std::optional<std::vector<std::string_view>> splitKeyList(std::string_view list,
     return names;
 }
 
+// The section a header line "[NAME]" opens.
+Section sectionOfHeader(std::string_view line) {
+    const std::string_view name =
+        line.back() == ']' ? trimmed(line.substr(1, line.size() - 2)) : std::string_view{};
+    if (equalIgnoringAsciiCase(name, "keys")) {
+        return Section::Keys;
+    }
+    if (equalIgnoringAsciiCase(name, "view")) {
+        return Section::View;
+    }
+    return Section::Unknown;
+}
+
+// Calls read(line, number) for each line of text, counted from 1, with the
+// CR before its LF removed and the spaces and tabs at its ends.
+template <class Read>
+void forEachLine(std::string_view text, Read read) {
+    std::size_t lineNumber = 1;
+    while (true) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        read(trimmed(line), lineNumber);
+        if (end == std::string_view::npos) {
+            return;
+        }
+        text.remove_prefix(end + 1);
+        ++lineNumber;
+    }
+}
+
 class SettingsParser {
   public:
     explicit SettingsParser(std::string_view label) : label_(label) {}
 
     void readLine(std::string_view line, std::size_t lineNumber) {
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        line = trimmed(line);
         if (line.empty() || line.front() == '#') {
             return;
         }
@@ -105,8 +138,13 @@ class SettingsParser {
             diagnostics_.begin(), diagnostics_.end(),
             [](const Diagnostic& a, const Diagnostic& b) { return a.lineNumber < b.lineNumber; });
         SettingsReading reading{settings_, {}};
-        for (Diagnostic& diagnostic : diagnostics_) {
-            reading.diagnostics.push_back(std::move(diagnostic.text));
+        for (std::size_t i = 0; i < diagnostics_.size() && i < kShownDiagnostics; ++i) {
+            reading.diagnostics.push_back(std::move(diagnostics_[i].text));
+        }
+        if (diagnostics_.size() > kShownDiagnostics) {
+            reading.diagnostics.push_back(std::string(label_) + ": " +
+                                          std::to_string(diagnostics_.size() - kShownDiagnostics) +
+                                          " more lines cannot be used and are ignored");
         }
         return reading;
     }
@@ -118,19 +156,11 @@ class SettingsParser {
     }
 
     void readSectionHeader(std::string_view line, std::size_t lineNumber) {
-        const std::string_view name =
-            line.back() == ']' ? trimmed(line.substr(1, line.size() - 2)) : std::string_view{};
-        if (equalIgnoringAsciiCase(name, "keys")) {
-            section_ = Section::Keys;
-            return;
+        section_ = sectionOfHeader(line);
+        if (section_ == Section::Unknown) {
+            diagnose(lineNumber,
+                     "unknown section " + quoted(line) + "; the lines under it are ignored");
         }
-        if (equalIgnoringAsciiCase(name, "view")) {
-            section_ = Section::View;
-            return;
-        }
-        section_ = Section::Unknown;
-        diagnose(lineNumber,
-                 "unknown section " + quoted(line) + "; the lines under it are ignored");
     }
 
     void readKeyLine(std::string_view name, std::string_view value, std::size_t lineNumber) {
@@ -292,20 +322,104 @@ std::string keyListOf(const std::vector<int>& keys) {
     return list;
 }
 
+std::string keysLineOf(const Settings& settings, std::size_t action) {
+    const std::string list = keyListOf(settings.bindings[action]);
+    return std::string(nameOf(static_cast<Action>(action))) + " =" + (list.empty() ? "" : " ") +
+           list;
+}
+
+std::string panelLineOf(const Settings& settings) {
+    return std::string("panel = ") + (settings.panelOn ? "on" : "off");
+}
+
+std::string classicLineOf(const Settings& settings) {
+    return std::string("classic = ") + (settings.classicView ? "on" : "off");
+}
+
+std::string languageLineOf(const Settings& settings) {
+    return "language = " + settings.language;
+}
+
+// What the lines of a settings file name, whether they could be used or
+// not: a line of the player's is never joined by a second of the same name.
+struct NamedSettings {
+    std::array<bool, kActionCount> actions{};
+    bool panel = false;
+    bool classic = false;
+    bool language = false;
+};
+
+NamedSettings settingsNamedIn(std::string_view text) {
+    NamedSettings named;
+    Section section = Section::None;
+    forEachLine(text, [&](std::string_view line, std::size_t) {
+        if (line.empty() || line.front() == '#') {
+            return;
+        }
+        if (line.front() == '[') {
+            section = sectionOfHeader(line);
+            return;
+        }
+        const std::string_view name = trimmed(line.substr(0, line.find('=')));
+        if (section == Section::Keys) {
+            if (const std::optional<Action> action = actionNamed(name)) {
+                named.actions[indexOf(*action)] = true;
+            }
+        } else if (section == Section::View) {
+            named.panel = named.panel || equalIgnoringAsciiCase(name, "panel");
+            named.classic = named.classic || equalIgnoringAsciiCase(name, "classic");
+            named.language = named.language || equalIgnoringAsciiCase(name, "language");
+        }
+    });
+    return named;
+}
+
+// The lines of the settings in force that text leaves out, by section.
+struct MissingLines {
+    std::vector<std::string> keys;
+    std::vector<std::string> view;
+};
+
+MissingLines linesMissingFrom(std::string_view text, const Settings& inForce) {
+    const NamedSettings named = settingsNamedIn(text);
+    MissingLines missing;
+    for (std::size_t i = 0; i < kActionCount; ++i) {
+        if (!named.actions[i]) {
+            missing.keys.push_back(keysLineOf(inForce, i));
+        }
+    }
+    if (!named.panel) {
+        missing.view.push_back(panelLineOf(inForce));
+    }
+    if (!named.classic) {
+        missing.view.push_back(classicLineOf(inForce));
+    }
+    if (!named.language && !inForce.language.empty()) {
+        missing.view.push_back(languageLineOf(inForce));
+    }
+    return missing;
+}
+
+void appendSection(std::string& text, const char* header, const std::vector<std::string>& lines,
+                   std::string_view lineEnd) {
+    if (lines.empty()) {
+        return;
+    }
+    text += header;
+    text += lineEnd;
+    for (const std::string& line : lines) {
+        text += line;
+        text += lineEnd;
+    }
+}
+
 }  // namespace
 
 SettingsReading parseSettings(std::string_view text, std::string_view label) {
     SettingsParser parser(label);
-    std::size_t lineNumber = 1;
-    while (true) {
-        const std::size_t end = text.find('\n');
-        parser.readLine(text.substr(0, end), lineNumber);
-        if (end == std::string_view::npos) {
-            break;
-        }
-        text.remove_prefix(end + 1);
-        ++lineNumber;
-    }
+    forEachLine(withoutByteOrderMark(text), [&parser](std::string_view line, std::size_t number) {
+        parser.readLine(line, number);
+    });
     return parser.finish();
 }
 
@@ -313,19 +427,39 @@ std::string formatSettings(const Settings& settings) {
     std::string text =
         "# Calvex settings. Keys are named as SDL names them (Left, Space, A, F1,\n"
         "# Keypad 4, ...), several separated by commas; naming keys for an action\n"
-        "# replaces its default keys. Escape, Return, X, Q, F10 and F11 cannot be\n"
+        "# replaces its default keys. " +
+        std::string(kFixedKeysText) +
+        " cannot be\n"
         "# bound.\n"
         "[keys]\n";
     for (std::size_t i = 0; i < kActionCount; ++i) {
-        const std::string list = keyListOf(settings.bindings[i]);
-        text += std::string(nameOf(static_cast<Action>(i))) + " =" + (list.empty() ? "" : " ") +
-                list + "\n";
+        text += keysLineOf(settings, i) + "\n";
     }
-    text += "[view]\n";
-    text += std::string("panel = ") + (settings.panelOn ? "on" : "off") + "\n";
-    text += std::string("classic = ") + (settings.classicView ? "on" : "off") + "\n";
+    text += "[view]\n" + panelLineOf(settings) + "\n" + classicLineOf(settings) + "\n";
     if (!settings.language.empty()) {
-        text += "language = " + settings.language + "\n";
+        text += languageLineOf(settings) + "\n";
     }
+    return text;
+}
+
+std::string completedSettings(std::string_view ownText, const Settings& inForce) {
+    if (ownText.empty()) {
+        return formatSettings(inForce);
+    }
+    const MissingLines missing = linesMissingFrom(withoutByteOrderMark(ownText), inForce);
+    std::string text(ownText);
+    if (missing.keys.empty() && missing.view.empty()) {
+        return text;
+    }
+    const std::string_view lineEnd = ownText.find("\r\n") == std::string_view::npos ? "\n" : "\r\n";
+    if (!text.ends_with('\n')) {
+        text += lineEnd;
+    }
+    text += "# The settings in force that the lines above leave out, written by";
+    text += lineEnd;
+    text += "# calvex --write-settings:";
+    text += lineEnd;
+    appendSection(text, "[keys]", missing.keys, lineEnd);
+    appendSection(text, "[view]", missing.view, lineEnd);
     return text;
 }

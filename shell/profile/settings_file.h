@@ -24,7 +24,9 @@
 //
 // A bad line gives one diagnostic, "LABEL:LINE: what is wrong", and is
 // ignored; the rest of the file still counts. Lines under an unknown
-// section are ignored with the section's one diagnostic.
+// section are ignored with the section's one diagnostic. Past the first ten
+// diagnostics one more line says how many bad lines were not named. A
+// UTF-8 byte order mark at the start (Notepad writes one) is skipped.
 #pragma once
 
 #include <string>
@@ -47,3 +49,14 @@ SettingsReading parseSettings(std::string_view text, std::string_view label);
 // parseSettings reads back as the same settings. Keys without a name in
 // key_names.h cannot be written and are left out.
 std::string formatSettings(const Settings& settings);
+
+// The settings file's own text, ownText, completed with the settings in
+// force that its lines leave out, for `calvex --write-settings`: every line
+// of the player's stays as it is, comments and lines that cannot be used
+// among them, and what no line names (an action, panel, language) follows
+// at the end under its section, in the file's own line ends. A setting
+// already named, even on a line that cannot be used, is not named again,
+// so what the file means is what the player wrote. Empty text gives the
+// whole of formatSettings; a text that names every setting comes back as
+// it is.
+std::string completedSettings(std::string_view ownText, const Settings& inForce);

@@ -1,5 +1,7 @@
 // Calvex: the command line, then one run of the game.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "shell/platform/platform.h"
 #include "shell/profile/settings_file.h"
@@ -8,7 +10,6 @@
 #include "shell/program/exit_status.h"
 #include "shell/program/language_choice.h"
 #include "shell/program/player_settings.h"
-#include "shell/program/record_keeper.h"
 #include "shell/program/records_listing.h"
 
 namespace {
@@ -21,11 +22,8 @@ Settings settingsInForce(const CalvexOptions& options) {
     return settings;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    platform::connectConsole();
-    const CommandLine commandLine = parseCommandLine(argc > 0 ? argc - 1 : 0, argv + 1);
+// What the command line asks for: a text printed, or a run of the game.
+int runCommandLine(const CommandLine& commandLine) {
     switch (commandLine.action) {
         case CommandLine::Action::ShowHelp:
             std::fputs(usageText().c_str(), stdout);
@@ -34,11 +32,12 @@ int main(int argc, char** argv) {
             std::fputs(versionText().c_str(), stdout);
             return kExitQuit;
         case CommandLine::Action::PrintRecords:
-            std::fputs(listRecords(readPlayerRecords()).c_str(), stdout);
-            return kExitQuit;
+            return printPlayerRecords();
         case CommandLine::Action::PrintSettings:
             std::fputs(formatSettings(settingsInForce(commandLine.options)).c_str(), stdout);
             return kExitQuit;
+        case CommandLine::Action::WriteSettings:
+            return writePlayerSettings(settingsInForce(commandLine.options));
         case CommandLine::Action::Refuse:
             std::fprintf(stderr, "calvex: %s\n%s", commandLine.error.c_str(), usageText().c_str());
             return kExitBadCommandLine;
@@ -46,4 +45,27 @@ int main(int argc, char** argv) {
             break;
     }
     return runCalvex(commandLine.options);
+}
+
+// status, unless what was printed did not all reach standard output (a full
+// disk, a failing device): then the failure, said on standard error, so that
+// a redirected listing or settings file is never cut short behind a success.
+int checkedOutput(int status) {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return status;
+    }
+    if (errno != 0) {
+        std::fprintf(stderr, "calvex: write error: %s\n", std::strerror(errno));
+    } else {
+        std::fputs("calvex: write error\n", stderr);
+    }
+    return kExitOutputFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::connectConsole();
+    return checkedOutput(runCommandLine(parseCommandLine(argc > 0 ? argc - 1 : 0, argv + 1)));
 }

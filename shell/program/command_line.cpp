@@ -94,6 +94,11 @@ constexpr OptionSpec kOptions[] = {
          return true;
      }},
     {"--window", "WIDTHxHEIGHT", applyWindowSize},
+    {"--write-settings", "",
+     [](CommandLine& line, std::string_view) {
+         line.action = CommandLine::Action::WriteSettings;
+         return true;
+     }},
 };
 
 const OptionSpec* findOption(std::string_view name) {
@@ -168,6 +173,9 @@ std::string usageText() {
         "  --records              print the best games of each mode and exit\n"
         "  --print-settings       print the settings in force, in the settings\n"
         "                         file's form, and exit\n"
+        "  --write-settings       add the settings in force to the settings file,\n"
+        "                         making it if need be and keeping its own lines,\n"
+        "                         and exit\n"
         "  --help                 print this help and exit\n"
         "  --version              print the version and exit\n"
         "\n"

@@ -19,7 +19,15 @@ struct CalvexOptions {
 };
 
 struct CommandLine {
-    enum class Action { Play, ShowHelp, ShowVersion, PrintRecords, PrintSettings, Refuse };
+    enum class Action {
+        Play,
+        ShowHelp,
+        ShowVersion,
+        PrintRecords,
+        PrintSettings,
+        WriteSettings,
+        Refuse
+    };
     Action action = Action::Play;
     CalvexOptions options;
     // For Refuse: what was wrong, one line without the program's name.

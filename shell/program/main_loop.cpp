@@ -69,12 +69,13 @@ void windowProc(const platform::Event& event) {
             platform::setFullscreen(!platform::isFullscreen());
             break;
         case EventType::KeyDown:
-            if (const std::optional<int> key = keyBindings().gameKeyOf(event.virtualKey)) {
+            if (const std::optional<int> key =
+                    keyBindings().press(event.virtualKey, snapshotGameState().menuVisible)) {
                 onKeyDown(*key);
             }
             break;
         case EventType::KeyUp:
-            if (const std::optional<int> key = keyBindings().gameKeyOf(event.virtualKey)) {
+            if (const std::optional<int> key = keyBindings().release(event.virtualKey)) {
                 onKeyUp(*key);
             }
             break;

@@ -3,7 +3,10 @@
 #include <cstdio>
 
 #include "shell/profile/key_names.h"
+#include "shell/profile/profile_files.h"
+#include "shell/profile/profile_paths.h"
 #include "shell/profile/settings_store.h"
+#include "shell/program/exit_status.h"
 
 Settings loadPlayerSettings() {
     const SettingsReading reading = loadSettings();
@@ -11,6 +14,21 @@ Settings loadPlayerSettings() {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
     return reading.settings;
+}
+
+int writePlayerSettings(const Settings& inForce) {
+    const SettingsWriting writing = writeSettings(inForce);
+    if (!writing.error.empty()) {
+        std::fprintf(stderr, "calvex: %s\n", writing.error.c_str());
+        return kExitStartFailed;
+    }
+    const std::string file = displayPath(settingsFilePath());
+    if (writing.changed) {
+        std::printf("The settings in force are written to %s.\n", file.c_str());
+    } else {
+        std::printf("%s names every setting already and is left as it is.\n", file.c_str());
+    }
+    return kExitQuit;
 }
 
 PlayerKeys playerKeysOf(const Settings& settings) {

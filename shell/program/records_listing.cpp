@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "shell/profile/records_file.h"
+#include "shell/profile/records_store.h"
+#include "shell/program/exit_status.h"
 
 namespace {
 
@@ -37,4 +39,16 @@ std::string modeListing(const char* title, const std::vector<GameRecord>& best) 
 std::string listRecords(const std::vector<GameRecord>& records) {
     return modeListing("Classic", bestOfMode(records, GameMode::Classic)) +
            modeListing("Challenge", bestOfMode(records, GameMode::Challenge));
+}
+
+int printPlayerRecords() {
+    const RecordsLoad load = loadRecords();
+    if (!load.diagnostics.empty()) {
+        for (const std::string& line : load.diagnostics) {
+            std::fprintf(stderr, "calvex: %s\n", line.c_str());
+        }
+        return kExitStartFailed;
+    }
+    std::fputs(listRecords(load.records).c_str(), stdout);
+    return kExitQuit;
 }

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -95,29 +97,33 @@ struct Tally {
     std::atomic<int> unverified{0};
 };
 
+// What one pass of a reader found.
+enum class Found { Nothing, FirstVersion, SecondVersion, NoOneVersion };
+
+Found versionOf(bool first, bool second) {
+    return first ? Found::FirstVersion : second ? Found::SecondVersion : Found::NoOneVersion;
+}
+
 // One pass of a reader: reads both entries through a fresh handle, or the
 // body alone through ReadXQ.
-void readOnce(const char* path, bool byHandle, const Version (&versions)[2], Tally& tally) {
+Found readOnce(const char* path, bool byHandle, const Version (&versions)[2]) {
     if (byHandle) {
         const ArchiveHandle archive = openArchive(path);
         if (archive == nullptr) {
-            return;
+            return Found::Nothing;
         }
         const Bytes head = readEntry(archive.get(), "head").bytes;
         const Bytes body = readEntry(archive.get(), "body").bytes;
-        ++tally.found;
-        const bool ofOneVersion = std::any_of(
-            std::begin(versions), std::end(versions),
-            [&](const Version& version) { return head == version.head && body == version.body; });
-        tally.unverified += ofOneVersion ? 0 : 1;
-        return;
+        const auto isVersion = [&](const Version& version) {
+            return head == version.head && body == version.body;
+        };
+        return versionOf(isVersion(versions[0]), isVersion(versions[1]));
     }
     const ReadResult body = readEntry(path, "body");
-    if (body.result == TESSORK_XQ_FOUND) {
-        ++tally.found;
-        tally.unverified +=
-            body.bytes == versions[0].body || body.bytes == versions[1].body ? 0 : 1;
+    if (body.result != TESSORK_XQ_FOUND) {
+        return Found::Nothing;
     }
+    return versionOf(body.bytes == versions[0].body, body.bytes == versions[1].body);
 }
 
 // Two versions of one layout: entries of the same names and sizes.
@@ -135,21 +141,71 @@ std::vector<Bytes> archivesOfVersions() {
     return archives;
 }
 
+// Counts the readers that have met each version often enough, and wakes
+// the test once all have.
+class BothVersionsMet {
+  public:
+    explicit BothVersionsMet(std::size_t readerCount) : readerCount_(readerCount) {}
+
+    void oneReaderMore() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        ++readers_;
+        if (readers_ == readerCount_) {
+            allMet_.notify_all();
+        }
+    }
+
+    // Waits until every reader has met both versions often enough, or the
+    // deadline has passed; answers whether they all have.
+    bool waitUntilAll(std::chrono::steady_clock::time_point deadline) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return allMet_.wait_until(lock, deadline, [&] { return readers_ == readerCount_; });
+    }
+
+  private:
+    const std::size_t readerCount_;
+    std::size_t readers_ = 0;
+    std::mutex mutex_;
+    std::condition_variable allMet_;
+};
+
+// How often each reader meets each version before the readers stop: each
+// meeting is a pass that ran beside the writers, which may have torn it.
+constexpr int kMeetingsOfEachVersion = 20;
+
+// Long enough for every reader to meet both versions under ThreadSanitizer
+// on a loaded machine; the readers normally have within a second.
+constexpr auto kReadingDeadline = std::chrono::seconds(60);
+
 // Runs readers of each archive, two by handle and two through ReadXQ,
-// beside the writers for two seconds, then stops them all.
+// beside the writers until every reader has found entries of each version
+// kMeetingsOfEachVersion times, then stops them all.
 void readWhileWriting(std::vector<std::thread>& writers, const std::vector<const char*>& paths,
                       std::vector<Tally>& tallies, std::atomic<bool>& stop) {
+    constexpr int kReadersPerArchive = 4;
+    BothVersionsMet bothMet(paths.size() * kReadersPerArchive);
     std::vector<std::thread> readers;
     for (std::size_t archive = 0; archive < paths.size(); ++archive) {
-        for (int t = 0; t < 4; ++t) {
+        for (int t = 0; t < kReadersPerArchive; ++t) {
             readers.emplace_back([&, archive, t] {
+                int meetings[2] = {0, 0};
+                bool enough = false;
                 while (!stop) {
-                    readOnce(paths[archive], t % 2 == 0, kVersions, tallies[archive]);
+                    const Found found = readOnce(paths[archive], t % 2 == 0, kVersions);
+                    tallies[archive].found += found == Found::Nothing ? 0 : 1;
+                    tallies[archive].unverified += found == Found::NoOneVersion ? 1 : 0;
+                    meetings[0] += found == Found::FirstVersion ? 1 : 0;
+                    meetings[1] += found == Found::SecondVersion ? 1 : 0;
+                    if (!enough && std::min(meetings[0], meetings[1]) >= kMeetingsOfEachVersion) {
+                        enough = true;
+                        bothMet.oneReaderMore();
+                    }
                 }
             });
         }
     }
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_TRUE(bothMet.waitUntilAll(std::chrono::steady_clock::now() + kReadingDeadline))
+        << "a reader did not meet both versions of the archive often enough";
     stop = true;
     for (std::thread& thread : readers) {
         thread.join();
@@ -168,7 +224,6 @@ TEST_F(ArchiveConcurrency, AnArchiveRewrittenInPlaceGivesOnlyEntriesOfOneVersion
                          std::cref(archives[1]), std::cref(stop));
     std::vector<Tally> tallies(1);
     readWhileWriting(writers, {"rewritten.xq"}, tallies, stop);
-    EXPECT_GT(tallies[0].found, 0);
     EXPECT_EQ(tallies[0].unverified, 0) << "of " << tallies[0].found << " entries found";
 }
 
@@ -186,7 +241,6 @@ TEST_F(ArchiveConcurrency, ArchivesRepackedAndRewrittenInPlaceGiveOnlyEntriesOfO
     readWhileWriting(writers, paths, tallies, stop);
     for (std::size_t archive = 0; archive < paths.size(); ++archive) {
         SCOPED_TRACE(paths[archive]);
-        EXPECT_GT(tallies[archive].found, 0);
         EXPECT_EQ(tallies[archive].unverified, 0)
             << "of " << tallies[archive].found << " entries found";
     }

@@ -11,13 +11,17 @@ constexpr auto kPause = std::chrono::microseconds(200);
 
 }  // namespace
 
-InPlaceRewriter::InPlaceRewriter(const std::filesystem::path& path) {
+InPlaceRewriter::InPlaceRewriter(const std::filesystem::path& path, Length length) {
     const auto middle = static_cast<std::streamoff>(std::filesystem::file_size(path) / 2);
-    thread_ = std::thread([this, path, middle] {
+    thread_ = std::thread([this, path, middle, length] {
         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
         for (char byte = 'a'; !stop_; byte = byte == 'a' ? 'b' : 'a') {
             file.seekp(middle);
             file.put(byte);
+            if (length == Length::Grown) {
+                file.seekp(0, std::ios::end);
+                file.put(byte);
+            }
             file.flush();
             started_ = true;
             std::this_thread::sleep_for(kPause);

@@ -88,7 +88,6 @@ TEST_P(Replacement, SweepsTheTemporariesOfEndedProcessesOnly) {
     EXPECT_EQ(filesIn("."), kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachPacker, Replacement, testing::ValuesIn(oneFilePackers()),
-                         packerName);
+INSTANTIATE_TEST_SUITE_P(EachPacker, Replacement, testing::ValuesIn(oneFilePackers()), packerName);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -48,13 +49,14 @@ constexpr const char* kRunDeadline = "60";
 
 class Tool : public InScratchDir {
   protected:
-    // Runs tessork with arguments in the scratch folder, after the shell
-    // commands of setup and under the command wrapper, within kRunDeadline
-    // seconds.
+    // Runs program (the built tool unless named) with arguments in the
+    // scratch folder, after the shell commands of setup and under the
+    // command wrapper, within kRunDeadline seconds.
     ToolRun run(const std::vector<std::string>& arguments, const std::string& input = "/dev/null",
-                const std::string& setup = "", const std::string& wrapper = "") {
+                const std::string& setup = "", const std::string& wrapper = "",
+                const std::string& program = TESSORK_TOOL) {
         std::string command = setup + " exec timeout --kill-after=5 " + std::string(kRunDeadline) +
-                              " " + wrapper + " " + quoted(TESSORK_TOOL);
+                              " " + wrapper + " " + quoted(program);
         for (const std::string& argument : arguments) {
             command += " " + quoted(argument);
         }
@@ -85,6 +87,8 @@ TEST_F(Tool, HelpAndWrongUsage) {
                                                {"extract"},
                                                {"pack", "-x", "a.xq", "f"},
                                                {"extract", "a.xq", "x", "-C"},
+                                               {"verify", "--verify", "a.xq"},
+                                               {"extract", "--verify", "a.xq"},
                                                {"--version", "x"},
                                                {"--help", "pack"}}) {
         const ToolRun usage = run(wrong);
@@ -108,9 +112,13 @@ TEST_F(Tool, PackVerifyListAndExtract) {
     EXPECT_EQ(verify.status, 0);
     EXPECT_EQ(verify.out, "game.xq: OK\n");
 
-    const ToolRun list = run({"list", "game.xq"});
-    EXPECT_EQ(list.status, 0);
-    EXPECT_EQ(list.out, "         6  a.txt\n      1025  sub/b.bin\n");
+    for (const std::vector<std::string>& listing : std::vector<std::vector<std::string>>{
+             {"list", "game.xq"}, {"list", "--verify", "game.xq"}}) {
+        SCOPED_TRACE(listing[1]);
+        const ToolRun list = run(listing);
+        EXPECT_EQ(list.status, 0);
+        EXPECT_EQ(list.out, "         6  a.txt\n      1025  sub/b.bin\n");
+    }
 
     std::filesystem::create_directory("out");
     const ToolRun extract = run({"extract", "game.xq", "sub/b.bin", "a.txt", "-C", "out"});
@@ -119,16 +127,99 @@ TEST_F(Tool, PackVerifyListAndExtract) {
     EXPECT_EQ(readFile("out/sub/b.bin"), readFile("sub/b.bin"));
 }
 
-TEST_F(Tool, ADamagedArchiveFailsVerification) {
+constexpr const char* kNotValid =
+    ": not a valid XQ archive (missing, unreadable, damaged or not sealed)\n";
+
+// A body changed behind the seal leaves the directory as it was: list reads
+// only the directory and lists it as before, while list --verify, verify and
+// extract read the whole archive and refuse it.
+TEST_F(Tool, ADamagedBodyIsListedUnlessTheListingVerifies) {
     writeFile("a", bytesOf("abc"));
-    ASSERT_EQ(run({"pack", "game.xq", "a"}).status, 0);
+    writeFile("b", bytesOf("defgh"));
+    ASSERT_EQ(run({"pack", "game.xq", "a", "b"}).status, 0);
+    const std::string soundListing = run({"list", "game.xq"}).out;
     damageLastByte("game.xq");
+
     const ToolRun list = run({"list", "game.xq"});
-    EXPECT_EQ(list.status, 1);
-    EXPECT_EQ(list.out, "");
-    EXPECT_NE(list.err.find("not a valid XQ archive"), std::string::npos);
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.out, soundListing);
+    EXPECT_EQ(list.out, "         3  a\n         5  b\n");
+    EXPECT_EQ(list.err, "");
+
+    const ToolRun verify = run({"verify", "game.xq"});
+    EXPECT_EQ(verify.out, "game.xq: FAILED\n");
+    EXPECT_EQ(verify.err, std::string("tessork: game.xq") + kNotValid);
+    const ToolRun verifiedList = run({"list", "--verify", "game.xq"});
+    EXPECT_EQ(verifiedList.status, 1);
+    EXPECT_EQ(verifiedList.out, "");
+    EXPECT_EQ(verifiedList.err, verify.err);
+
     EXPECT_EQ(run({"extract", "game.xq", "a"}).status, 1);
-    EXPECT_EQ(filesIn("."), (std::vector<std::string>{"a", "game.xq"}));
+    EXPECT_EQ(filesIn("."), (std::vector<std::string>{"a", "b", "game.xq"}));
+}
+
+struct UnfitArchive {
+    const char* what;
+    // Spoils "game.xq", the sound archive of one entry "a" of 3 bytes, whose
+    // bundle is in "bundle". A bundle sealed again keeps a matching seal:
+    // only the directory against the file's length tells.
+    void (*spoil)();
+};
+
+Bytes bundleOfA() {
+    return *readFile("bundle");
+}
+
+const UnfitArchive kUnfitArchives[] = {
+    {"bytes sealed after the last entry",
+     [] {
+         sealBundle(concat({bundleOfA(), bytesOf("tail")}), "game.xq");
+     }},
+    {"more entries counted than recorded",
+     [] {
+         Bytes bundle = bundleOfA();
+         bundle[0] = 2;
+         sealBundle(bundle, "game.xq");
+     }},
+    {"the file cut inside the last entry",
+     [] { std::filesystem::resize_file("game.xq", std::filesystem::file_size("game.xq") - 1); }},
+    {"no magic",
+     [] {
+         Bytes archive = *readFile("game.xq");
+         archive[0] = 'Z';
+         writeFile("game.xq", archive);
+     }},
+    {"the file cut inside the header", [] { std::filesystem::resize_file("game.xq", 20); }},
+    {"a folder",
+     [] {
+         std::filesystem::remove("game.xq");
+         std::filesystem::create_directory("game.xq");
+     }},
+    {"no file", [] { std::filesystem::remove("game.xq"); }},
+};
+
+// Every listing, verified or not, checks the directory against the file's
+// length before it prints anything, and refuses as verify does.
+TEST_F(Tool, ADirectoryThatDoesNotFitTheFileIsRefusedByEveryListing) {
+    writeFile("a", bytesOf("abc"));
+    ASSERT_EQ(PackMOXI("bundle", "a", 1), TESSORK_PACK_DONE);
+    for (const UnfitArchive& unfit : kUnfitArchives) {
+        SCOPED_TRACE(unfit.what);
+        ASSERT_EQ(PackXQ("game.xq", "bundle"), TESSORK_PACK_DONE);
+        ASSERT_EQ(run({"list", "game.xq"}).out, "         3  a\n");
+        unfit.spoil();
+        const ToolRun verify = run({"verify", "game.xq"});
+        EXPECT_EQ(verify.out, "game.xq: FAILED\n");
+        for (const std::vector<std::string>& listing : std::vector<std::vector<std::string>>{
+                 {"list", "game.xq"}, {"list", "--verify", "game.xq"}}) {
+            SCOPED_TRACE(listing[1]);
+            const ToolRun list = run(listing);
+            EXPECT_EQ(list.status, 1);
+            EXPECT_EQ(list.out, "");
+            EXPECT_EQ(list.err, std::string("tessork: game.xq") + kNotValid);
+        }
+        std::filesystem::remove_all("game.xq");
+    }
 }
 
 // An archive ends where its last entry ends, for the tool as for the
@@ -215,6 +306,12 @@ TEST_F(Tool, VersionAndTheHelpOfEachCommand) {
         EXPECT_EQ(help.status, 0);
         EXPECT_EQ(help.out.rfind("Usage: tessork " + command + " ", 0), 0u) << help.out;
     }
+    // A listing reads the directory alone, and both helps say so.
+    for (const std::vector<std::string>& help :
+         std::vector<std::vector<std::string>>{{"--help"}, {"list", "--help"}}) {
+        SCOPED_TRACE(help.front());
+        EXPECT_NE(run(help).out.find("not verified"), std::string::npos);
+    }
 }
 
 TEST_F(Tool, DoubleDashEndsTheOptions) {
@@ -226,10 +323,34 @@ TEST_F(Tool, DoubleDashEndsTheOptions) {
     EXPECT_EQ(readFile("-C"), bytesOf("dash"));
 }
 
-// A user who may not write the parent: root runs the tool as nobody.
-std::string unprivileged() {
-    return ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
-}
+constexpr std::filesystem::perms kEveryoneReads =
+    std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+    std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+    std::filesystem::perms::others_exec;
+
+// The tool and its library copied into a folder of their own that every
+// user may read, for a run as another user: the build folder's parents may
+// be closed to others (root's home is 0700), so the program and the
+// library its search path names may be out of that user's reach.
+class ToolCopy {
+  public:
+    ToolCopy() {
+        std::filesystem::permissions(folder_.path(), kEveryoneReads);
+        std::filesystem::copy_file(TESSORK_TOOL, program());
+        std::filesystem::copy_file(TESSORK_LIBRARY, folder_.path() / TESSORK_LIBRARY_SONAME);
+    }
+
+    std::string program() const { return folder_.path() / "tessork"; }
+
+    // The shell commands that make the copy load the copied library, which
+    // the loader takes from LD_LIBRARY_PATH before the program's own path.
+    std::string setup() const {
+        return "export LD_LIBRARY_PATH=" + quoted(folder_.path().string()) + ";";
+    }
+
+  private:
+    ScratchDir folder_;
+};
 
 struct UnmakeableFolder {
     const char* what;
@@ -244,21 +365,27 @@ TEST_F(Tool, ExtractReportsWhyItsFolderCannotBeMade) {
     ASSERT_EQ(run({"pack", "game.xq", "a"}).status, 0);
     writeFile("file", bytesOf("not a folder"));
     std::filesystem::create_directory("locked");
-    std::filesystem::permissions("locked", std::filesystem::perms::owner_read |
-                                               std::filesystem::perms::owner_exec |
-                                               std::filesystem::perms::group_read |
-                                               std::filesystem::perms::group_exec |
-                                               std::filesystem::perms::others_read |
-                                               std::filesystem::perms::others_exec);
+    std::filesystem::permissions(
+        "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                      std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                      std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
     const UnmakeableFolder kFolders[] = {
         {"a file on the path", "file/new", "tessork: file/new: Not a directory\n"},
         {"a parent the user cannot write", "locked/new",
          "tessork: cannot create the folder 'locked/new': Permission denied\n"},
     };
+    // A user who may not write the parent: root runs the tool as nobody,
+    // who must reach the archive and the folder the tool runs in.
+    const ToolCopy copy;
+    const bool asRoot = ::geteuid() == 0;
+    std::filesystem::permissions(scratch(), kEveryoneReads);
+    std::filesystem::permissions("game.xq", kEveryoneReads);
     for (const UnmakeableFolder& folder : kFolders) {
         SCOPED_TRACE(folder.what);
         const ToolRun extract =
-            run({"extract", "game.xq", "-C", folder.folder}, "/dev/null", "", unprivileged());
+            asRoot ? run({"extract", "game.xq", "-C", folder.folder}, "/dev/null", copy.setup(),
+                         "setpriv --reuid=65534 --regid=65534 --clear-groups", copy.program())
+                   : run({"extract", "game.xq", "-C", folder.folder});
         EXPECT_EQ(extract.status, 1);
         EXPECT_EQ(extract.err, folder.error);
     }
@@ -279,9 +406,9 @@ TEST_F(Tool, ExtractWritesTheFirstOfTwoEntriesOfOneName) {
     const Bytes first = bytesOf("first bytes");
     const Bytes second = bytesOf("other bytes");
     const auto size = static_cast<std::uint32_t>(first.size());
-    sealBundle(concat({Bytes{2}, directoryRecord("a", size), directoryRecord("a", size), first,
-                       second}),
-               "twice.xq");
+    sealBundle(
+        concat({Bytes{2}, directoryRecord("a", size), directoryRecord("a", size), first, second}),
+        "twice.xq");
     sealBundle(concat({Bytes{1}, directoryRecord("a", size), second}), "second.xq");
     const Bytes firstEntry = readEntry("twice.xq", "a").bytes;
     ASSERT_NE(firstEntry, readEntry("second.xq", "a").bytes);
@@ -368,13 +495,21 @@ TEST_F(Tool, PackNamesTheInputOrTheFolderAtFault) {
     EXPECT_EQ(filesIn("."), std::vector<std::string>{"a"});
 }
 
+// Each rewrite grows the file, so that the tool must see it whatever the
+// resolution of the file system's clock. A pack that ran between two
+// rewrites packs, as it should: the packs go on until one meets a rewrite,
+// which they normally do at once.
 TEST_F(Tool, PackRefusesAFileRewrittenWhileItIsRead) {
-    // Long enough to read that the file system's clock moves meanwhile.
-    writeFile("big", Bytes(std::size_t{32} << 20, 0x5a));
-    writeFile("game.xq", bytesOf("old archive"));
+    writeFile("big", Bytes(std::size_t{4} << 20, 0x5a));
     const ToolRun refused = [&] {
-        const InPlaceRewriter rewriter("big");
-        return run({"pack", "game.xq", "big"});
+        const InPlaceRewriter rewriter("big", InPlaceRewriter::Length::Grown);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        ToolRun pack{0, "", ""};
+        while (pack.status == 0 && std::chrono::steady_clock::now() < deadline) {
+            writeFile("game.xq", bytesOf("old archive"));
+            pack = run({"pack", "game.xq", "big"});
+        }
+        return pack;
     }();
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "tessork: big: changed while it was read\n");
@@ -444,18 +579,46 @@ TEST_F(Tool, ExtractStreamsAnEntryLargerThanItsAddressSpace) {
     EXPECT_EQ(run({"md5", "out/big"}).out.substr(0, 32), run({"md5", "big"}).out.substr(0, 32));
 }
 
-TEST_F(Tool, ListAndVerifyEscapeControlCharacters) {
-    Bytes bundle{3};
-    for (const char* name : {"line\nfeed", "esc\x1b[2J", "back\\slash"}) {
+// DEL (0x7f) is a control character too, which ls -b writes as \177.
+TEST_F(Tool, ListVerifyAndExtractEscapeControlCharacters) {
+    Bytes bundle{4};
+    for (const char* name : {"line\nfeed", "esc\x1b[2J", "back\\slash", "del\x7f"}) {
         bundle = concat({bundle, directoryRecord(name, 0)});
     }
-    sealBundle(bundle, "odd\rname.xq");
-    const ToolRun list = run({"list", "odd\rname.xq"});
+    sealBundle(bundle, "odd\r\x7fname.xq");
+    const ToolRun list = run({"list", "odd\r\x7fname.xq"});
     EXPECT_EQ(list.status, 0);
     EXPECT_EQ(list.out,
-              "         0  line\\nfeed\n         0  esc\\033[2J\n         0  back\\\\slash\n");
-    const ToolRun verify = run({"verify", "odd\rname.xq"});
-    EXPECT_EQ(verify.out, "odd\\rname.xq: OK\n");
+              "         0  line\\nfeed\n         0  esc\\033[2J\n         0  back\\\\slash\n"
+              "         0  del\\177\n");
+    const ToolRun verify = run({"verify", "odd\r\x7fname.xq"});
+    EXPECT_EQ(verify.out, "odd\\r\\177name.xq: OK\n");
+    const ToolRun extract = run({"extract", "odd\r\x7fname.xq", "no\x7fsuch", "../\x7f"});
+    EXPECT_EQ(extract.err,
+              "tessork: refusing to extract '../\\177': the name leads out of the target folder "
+              "with '..'\n"
+              "tessork: no entry named 'no\\177such'\n");
+}
+
+// Output that cannot be written, as on a full disk, fails the command with
+// the cause, whatever it printed: a listing or digest file redirected there
+// would be cut short.
+TEST_F(Tool, OutputThatCannotBeWrittenFailsWithTheCause) {
+    writeFile("a", bytesOf("abc"));
+    ASSERT_EQ(run({"pack", "game.xq", "a"}).status, 0);
+    const std::string toFullDisk = "sh -c 'exec \"$0\" \"$@\" >/dev/full'";
+    for (const std::vector<std::string>& printing :
+         std::vector<std::vector<std::string>>{{"list", "game.xq"},
+                                               {"verify", "game.xq"},
+                                               {"md5", "a", "game.xq"},
+                                               {"--help"},
+                                               {"--version"},
+                                               {"list", "--help"}}) {
+        SCOPED_TRACE(printing.front());
+        const ToolRun full = run(printing, "/dev/null", "", toFullDisk);
+        EXPECT_EQ(full.status, 1);
+        EXPECT_EQ(full.err, "tessork: write error: No space left on device\n");
+    }
 }
 
 struct LocaleCase {
@@ -468,8 +631,8 @@ struct LocaleCase {
 // (raw 0x9b or U+009B), a byte no character starts with and a cut sequence,
 // but not a printable character.
 TEST_F(Tool, NamesAreEscapedUnlessPrintableInTheLocalesEncoding) {
-    const std::vector<std::string> names{"csi\x9b" "2J", "c1\xc2\x9b", "caf\xc3\xa9",
-                                         "bad\xff",      "cut\xe2\x82", "../\x9b"};
+    const std::vector<std::string> names{"csi\2332J", "c1\xc2\x9b",  "caf\xc3\xa9",
+                                         "bad\xff",   "cut\xe2\x82", "../\x9b"};
     Bytes bundle{static_cast<std::uint8_t>(names.size())};
     for (const std::string& name : names) {
         bundle = concat({bundle, directoryRecord(name, 0)});
@@ -477,11 +640,9 @@ TEST_F(Tool, NamesAreEscapedUnlessPrintableInTheLocalesEncoding) {
     sealBundle(bundle, "odd.xq");
     const LocaleCase kLocales[] = {
         {"C",
-         {"csi\\2332J", "c1\\302\\233", "caf\\303\\251", "bad\\377", "cut\\342\\202",
-          "../\\233"}},
+         {"csi\\2332J", "c1\\302\\233", "caf\\303\\251", "bad\\377", "cut\\342\\202", "../\\233"}},
         {"C.UTF-8",
-         {"csi\\2332J", "c1\\302\\233", "caf\xc3\xa9", "bad\\377", "cut\\342\\202",
-          "../\\233"}},
+         {"csi\\2332J", "c1\\302\\233", "caf\xc3\xa9", "bad\\377", "cut\\342\\202", "../\\233"}},
     };
     for (const LocaleCase& locale : kLocales) {
         SCOPED_TRACE(locale.locale);
@@ -502,8 +663,9 @@ TEST_F(Tool, NamesAreEscapedUnlessPrintableInTheLocalesEncoding) {
 // a writer that gives up after the deadline, should the tool never read).
 TEST_F(Tool, Md5ReadsAnyReadableFileAsMd5sumDoes) {
     ASSERT_EQ(::mkfifo("fifo", 0600), 0);
-    const ToolRun digests = run({"md5", "/dev/null", "fifo"}, "/dev/null",
-                                std::string("timeout ") + kRunDeadline + " sh -c 'printf abc >fifo' &");
+    const ToolRun digests =
+        run({"md5", "/dev/null", "fifo"}, "/dev/null",
+            std::string("timeout ") + kRunDeadline + " sh -c 'printf abc >fifo' &");
     EXPECT_EQ(digests.status, 0) << digests.err;
     EXPECT_EQ(digests.out,
               "d41d8cd98f00b204e9800998ecf8427e  /dev/null\n"

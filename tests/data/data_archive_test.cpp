@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "contact_sheet.h"
 #include "common/asset_manifest.h"
+#include "contact_sheet.h"
 #include "tessork.h"
 #include "wave_reader.h"
 

@@ -1,6 +1,10 @@
 #!/bin/bash
 # Checks of the Debian packages, one per call:
-#   debian_package_test.sh build CPACK_CONFIG OUT VERSION   cpack makes the packages in OUT
+#   debian_package_test.sh build SOURCE BUILD OUT VERSION GENERATOR CC CXX
+#                                                           a release build of SOURCE
+#                                                           of its own in BUILD, as
+#                                                           tools/package makes it; cpack
+#                                                           makes its packages in OUT
 #   debian_package_test.sh lintian OUT                      lintian -I --pedantic reports no
 #                                                           error and no warning
 #   debian_package_test.sh depends OUT                      dependencies come from the binaries
@@ -29,11 +33,26 @@ depends_on() {
 
 case $1 in
 build)
-    out=$3
+    # The packages come from a build of their own, never from the tree the
+    # other tests run from: cpack builds what is out of date in the tree it
+    # packages, which would rewrite the library under the tests that load it.
+    source=$2
+    build=$3
+    out=$4
+    log="$build.log"
+    : >"$log"
+    cmake -S "$source" -B "$build" -G "$6" -DCMAKE_C_COMPILER="$7" -DCMAKE_CXX_COMPILER="$8" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALVEX_RELEASE_BUILD=ON -DBUILD_TESTING=OFF \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >>"$log" 2>&1 &&
+        cmake --build "$build" --parallel 4 >>"$log" 2>&1 ||
+        { tail -n 60 "$log"; fail "the package build in $build"; }
     rm -rf "$out"
-    cpack --config "$2" -B "$out" >"$out.log" 2>&1 || { cat "$out.log"; fail "cpack"; }
+    # CPack writes the members that are not files of the build with the
+    # umask's modes, so it runs with Debian's usual one.
+    (umask 022 && cpack --config "$build/CPackConfig.cmake" -B "$out") >>"$log" 2>&1 ||
+        { tail -n 60 "$log"; fail "cpack"; }
     for package in calvex libtessork1 libtessork-dev tessork; do
-        [ -f "$out/${package}_$4_amd64.deb" ] || fail "no ${package}_$4_amd64.deb in $out"
+        [ -f "$out/${package}_$5_amd64.deb" ] || fail "no ${package}_$5_amd64.deb in $out"
     done
     ;;
 lintian)
@@ -65,6 +84,13 @@ library)
     (cd "$work/gensymbols" && dpkg-gensymbols -plibtessork1 -P"$root" -v1.0.0 \
         -I"$root/DEBIAN/symbols" -O"$work/symbols.generated" -c4) ||
         fail "the symbols file of libtessork1 differs from the library's exports"
+    # A symbol's version is the first release that has it: a version of the
+    # package's changelog, as dpkg compares them (1.0 comes before 1.0.0).
+    released=$(zcat "$root/usr/share/doc/libtessork1/changelog.gz" |
+        dpkg-parsechangelog -l- --all -S Version) || fail "no changelog in libtessork1"
+    unreleased=$(awk '/^ / { print $2 }' "$root/DEBIAN/symbols" | sort -u | grep -vxF "$released")
+    [ -z "$unreleased" ] ||
+        fail "the symbols file names versions that were never released: $unreleased"
     # Installed in /usr, the flags name no system folder.
     dev="$work/libtessork-dev"
     pc="$dev/usr/$libdir/pkgconfig/tessork.pc"

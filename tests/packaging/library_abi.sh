@@ -18,6 +18,9 @@ case $1 in
 check)
     baseline=$2
     library=$3
+    # Without debug information abidiff sees no types and passes any change.
+    readelf --section-headers "$library" | grep -q '\.debug_info' ||
+        fail "$library has no debug information to compare"
     report=$(abidiff --no-added-syms --fail-no-debug-info "$baseline" "$library" 2>&1)
     status=$?
     if [ "$status" -ne 0 ]; then

@@ -87,4 +87,56 @@ TEST(KeyBindings, FixedKeysKeepTheirMeaningEvenInSettingsMadeByHand) {
     EXPECT_EQ(bindings.gameKeyOf(vk::Space), std::nullopt);
 }
 
+KeyBindings bindingsOf(const char* settingsText) {
+    return KeyBindings(parseSettings(settingsText, "calvex.conf").settings);
+}
+
+struct MenuCase {
+    const char* settingsText;
+    int physicalKey;
+    std::optional<int> inMenu;
+    std::optional<int> inPlay;
+};
+
+// Whatever the settings make of the arrows, in the menu they move the
+// highlight; the keys bound to turn and down move it too.
+TEST(KeyBindings, InTheMenuTheArrowsUpAndDownAreAlwaysTheMenusOwn) {
+    const MenuCase cases[] = {
+        {"[keys]\nturn =\ndown =\n", vk::Up, vk::Up, std::nullopt},
+        {"[keys]\nturn =\ndown =\n", vk::Down, vk::Down, std::nullopt},
+        {"[keys]\nturn = Keypad 8\ndown = Keypad 2\n", vk::Up, vk::Up, std::nullopt},
+        {"[keys]\nturn = Keypad 8\ndown = Keypad 2\n", 104, vk::Up, vk::Up},
+        {"[keys]\nturn = Down\ndown = Up\n", vk::Up, vk::Up, vk::Down},
+        {"[keys]\nturn = Down\ndown = Up\n", vk::Down, vk::Down, vk::Up},
+        {"[keys]\nturn = W\nleft = Up\n", vk::Up, vk::Up, vk::Left},
+        {"[keys]\nturn = W\nleft = Up\n", 'W', vk::Up, vk::Up},
+        {"[keys]\nleft = A\n", vk::Left, std::nullopt, std::nullopt},
+        {"", vk::Space, vk::Space, vk::Space},
+    };
+    for (const MenuCase& c : cases) {
+        KeyBindings bindings = bindingsOf(c.settingsText);
+        EXPECT_EQ(bindings.press(c.physicalKey, true), c.inMenu)
+            << "key " << c.physicalKey << " in the menu under \"" << c.settingsText << "\"";
+        bindings.release(c.physicalKey);
+        EXPECT_EQ(bindings.press(c.physicalKey, false), c.inPlay)
+            << "key " << c.physicalKey << " in play under \"" << c.settingsText << "\"";
+    }
+}
+
+// Up held from the menu into play (Classic chosen with Enter meanwhile)
+// is released as the Up it was pressed as, and not as left: the game
+// never keeps a key held that was let go.
+TEST(KeyBindings, AHeldKeyStaysWhatItWasPressedAsUntilItsRelease) {
+    KeyBindings bindings = bindingsOf("[keys]\nturn = W\nleft = Up\n");
+    EXPECT_EQ(bindings.press(vk::Up, true), vk::Up);
+    EXPECT_EQ(bindings.press(vk::Up, false), vk::Up);
+    EXPECT_EQ(bindings.release(vk::Up), vk::Up);
+    EXPECT_EQ(bindings.press(vk::Up, false), vk::Left);
+    EXPECT_EQ(bindings.press(vk::Up, true), vk::Left);
+    EXPECT_EQ(bindings.release(vk::Up), vk::Left);
+    EXPECT_EQ(bindings.release(vk::Up), vk::Left);
+    EXPECT_EQ(bindings.press(300, true), 300);
+    EXPECT_EQ(bindings.release(300), 300);
+}
+
 }  // namespace

@@ -45,6 +45,29 @@ TEST(RecordsFile, AHeaderAloneIsNoRecordsAndCarriageReturnsBeforeLineEndsAreAllo
     EXPECT_EQ(crlf.records.size(), 1u);
 }
 
+// What editors leave: a blank line at the end or between records, a last
+// line without its end, and Notepad's byte order mark before the header.
+TEST(RecordsFile, BlankLinesAMissingLastLineEndAndAByteOrderMarkAreHarmless) {
+    const std::string first = "classic\t42\t3\t118\t305\t2027-01-01T14:05:00+08:00";
+    const std::string second = "challenge\t7\t1\t20\t60\t2027-01-01T14:05:00+08:00";
+    const std::string texts[] = {
+        kHeader + first + "\n" + second + "\n\n",
+        kHeader + first + "\n\n   \t\n" + second,
+        kHeader + first + "\r\n\r\n" + second + "\r\n \r\n",
+        "\xEF\xBB\xBF" + kHeader + first + "\n" + second + "\n",
+    };
+    for (const std::string& text : texts) {
+        const RecordsText parsed = parseRecords(text);
+        EXPECT_EQ(parsed.badLine, 0u) << text << ": " << parsed.problem;
+        EXPECT_EQ(parsed.records.size(), 2u) << text;
+    }
+    // Only one mark, and only before the header.
+    for (const std::string& text :
+         {"\xEF\xBB\xBF\xEF\xBB\xBF" + kHeader, "\n\xEF\xBB\xBF" + kHeader}) {
+        EXPECT_EQ(parseRecords(text).badLine, 1u) << text;
+    }
+}
+
 struct MomentCase {
     std::int64_t endedAt;
     std::int32_t offset;
@@ -98,7 +121,7 @@ TEST(RecordsFile, AnyBadLineMakesTheTextNoRecordsFile) {
         {"classic\t1\t1\t1\t1", "a record has 6 fields separated by tabs, this line 5"},
         {withDate(date) + "\textra", "a record has 6 fields separated by tabs, this line 7"},
         {"classic 1 1 1 1 " + date, "a record has 6 fields separated by tabs, this line 1"},
-        {"", "a record has 6 fields separated by tabs, this line 1"},
+        {"  x  ", "a record has 6 fields separated by tabs, this line 1"},
         {withDate("2027-02-29T14:05:00+08:00"), "bad date \"2027-02-29T14:05:00+08:00\""},
         {withDate("2027-13-01T14:05:00+08:00"), "bad date \"2027-13-01T14:05:00+08:00\""},
         {withDate("2027-00-01T14:05:00+08:00"), "bad date \"2027-00-01T14:05:00+08:00\""},
@@ -183,6 +206,37 @@ TEST(RecordsFile, OnlyRecordsThatParseBackAreWritable) {
             const RecordsText parsed = parseRecords(formatRecords({c.changed}));
             EXPECT_EQ(parsed.records, std::vector<GameRecord>{c.changed}) << c.what;
         }
+    }
+}
+
+struct StampCase {
+    const char* what;
+    std::int64_t endedAt;
+    std::int32_t offset;
+    std::int64_t writtenAt;
+    std::int32_t writtenOffset;
+};
+
+TEST(RecordsFile, AStampTheFileCannotHoldIsWrittenInUtc) {
+    constexpr std::int64_t kLastSecond = 253402300799;   // 9999-12-31T23:59:59Z
+    constexpr std::int64_t kFirstSecond = -62167219200;  // 0000-01-01T00:00:00Z
+    const StampCase cases[] = {
+        {"a writable stamp", 1798783500, 480, 1798783500, 480},
+        {"the widest offsets", 1798783500, -18 * 60, 1798783500, -18 * 60},
+        {"TZ=XYZ-19", 1798783500, 19 * 60, 1798783500, 0},
+        {"<+1845>-18:45", 1798783500, 18 * 60 + 45, 1798783500, 0},
+        {"a zone 25 hours behind", 1798783500, -25 * 60, 1798783500, 0},
+        {"the year 10000 locally", kLastSecond - 30, 60, kLastSecond - 30, 0},
+        {"a clock past the year 9999", kLastSecond + 86400, 0, kLastSecond, 0},
+        {"a clock before the year 0", kFirstSecond - 1, -60, kFirstSecond, 0},
+        {"the lowest time", std::numeric_limits<std::int64_t>::min(), 0, kFirstSecond, 0},
+    };
+    for (const StampCase& c : cases) {
+        const GameRecord written =
+            withWritableStamp(record(GameMode::Classic, 1, 1, 1, 1, c.endedAt, c.offset));
+        EXPECT_EQ(written.endedAt, c.writtenAt) << c.what;
+        EXPECT_EQ(written.utcOffsetMinutes, c.writtenOffset) << c.what;
+        EXPECT_TRUE(isWritable(written)) << c.what;
     }
 }
 

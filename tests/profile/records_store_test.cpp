@@ -131,6 +131,42 @@ TEST_F(RecordsStore, ADamagedFileIsLeftAloneByReadingAndMovedAsideOnlyByAWrite) 
     EXPECT_EQ(loadRecords(file()).records, std::vector<GameRecord>{result(4)});
 }
 
+// Each damaged file is kept for the player to look at: a second one never
+// takes the place of the first.
+TEST_F(RecordsStore, ADamagedFileIsNeverMovedAsideOverAnEarlierOne) {
+    std::filesystem::create_directories(file().parent_path());
+    const std::string damaged[] = {"# calvex records 1\nclassic\n", "# calvex records 2\n",
+                                   "not records\n"};
+    const std::string asideNames[] = {"records.tsv.bad", "records.tsv.bad.2", "records.tsv.bad.3"};
+    for (std::size_t i = 0; i < std::size(damaged); ++i) {
+        writeText(file(), damaged[i]);
+        const RecordSaving saving = addRecord(result(static_cast<std::uint32_t>(i + 1)), file());
+        EXPECT_TRUE(saving.entered) << saving.error;
+        ASSERT_EQ(saving.diagnostics.size(), 1u);
+        const std::filesystem::path aside = file().parent_path() / asideNames[i];
+        EXPECT_NE(saving.diagnostics[0].find("; moved aside as " + displayPathOf(aside)),
+                  std::string::npos)
+            << saving.diagnostics[0];
+    }
+    for (std::size_t i = 0; i < std::size(damaged); ++i) {
+        EXPECT_EQ(textOf(file().parent_path() / asideNames[i]), damaged[i]) << asideNames[i];
+    }
+    EXPECT_EQ(loadRecords(file()).records, std::vector<GameRecord>{result(3)});
+}
+
+// A time zone more than 18 hours from UTC (TZ=XYZ-19) is no reason to
+// lose a result: it is kept, stamped in UTC.
+TEST_F(RecordsStore, AResultFromAFarTimeZoneIsKeptWithAUtcStamp) {
+    GameRecord far = result(4);
+    far.utcOffsetMinutes = 19 * 60;
+    const RecordSaving saving = addRecord(far, file());
+    EXPECT_TRUE(saving.entered);
+    EXPECT_EQ(saving.error, "");
+    GameRecord inUtc = far;
+    inUtc.utcOffsetMinutes = 0;
+    EXPECT_EQ(loadRecords(file()).records, std::vector<GameRecord>{inUtc});
+}
+
 TEST_F(RecordsStore, AFileOverOneMebibyteIsNotReadAndIsMovedAsideByAWrite) {
     std::filesystem::create_directories(file().parent_path());
     std::string large = formatRecords({result(1)});
@@ -167,8 +203,7 @@ TEST_F(RecordsStore, ARecordsPathThatIsAFolderIsAnErrorAndStaysAsItIs) {
     std::filesystem::create_directories(file() / "inside");
     const RecordSaving saving = addRecord(result(4), file());
     EXPECT_FALSE(saving.entered);
-    EXPECT_EQ(saving.error,
-              "cannot save the result in " + name() + ": " + name() + ": not a regular file");
+    EXPECT_EQ(saving.error, "cannot save the result in " + name() + ": not a regular file");
     EXPECT_TRUE(std::filesystem::is_directory(file() / "inside"));
     EXPECT_EQ(loadRecords(file()).diagnostics,
               std::vector<std::string>{name() + ": not a regular file; no records are read"});

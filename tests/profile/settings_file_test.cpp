@@ -204,6 +204,37 @@ TEST(SettingsFile, AnActionWhoseLinesWereAllRefusedKeepsTheDefaultsNobodyTook) {
                   "calvex.conf:3: key \"Left\" is already bound to \"left\" by default"});
 }
 
+TEST(SettingsFile, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    for (const char* text :
+         {"\xEF\xBB\xBF[keys]\ndown = S\n", "\xEF\xBB\xBF\r\n[keys]\r\ndown = S\r\n",
+          "\xEF\xBB\xBF# Notepad's\n[keys]\ndown = S\n"}) {
+        const SettingsReading reading = parsed(text);
+        EXPECT_EQ(reading.settings, defaultsWith(Action::Down, {'S'})) << text;
+        EXPECT_TRUE(reading.diagnostics.empty()) << testing::PrintToString(reading.diagnostics);
+    }
+}
+
+// A file of junk gives ten lines and a count, not a line per line of it.
+TEST(SettingsFile, ManyBadLinesGiveTheFirstTenAndACountOfTheRest) {
+    std::string text = "[keys]\n";
+    for (int i = 0; i < 1000; ++i) {
+        text += "jump = Space\n";
+    }
+    text += "down = S\n";
+    const SettingsReading reading = parsed(text);
+    ASSERT_EQ(reading.diagnostics.size(), 11u);
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(reading.diagnostics[i],
+                  "calvex.conf:" + std::to_string(i + 2) + ": unknown action \"jump\"");
+    }
+    EXPECT_EQ(reading.diagnostics[10],
+              "calvex.conf: 990 more lines cannot be used and are ignored");
+    EXPECT_EQ(reading.settings, defaultsWith(Action::Down, {'S'}));
+
+    text.erase(text.find("jump"), std::string("jump = Space\n").size() * 990);
+    EXPECT_EQ(parsed(text).diagnostics.size(), 10u);
+}
+
 TEST(SettingsFile, DiagnosticsComeInTheOrderOfTheLines) {
     const SettingsReading reading =
         parsed("[keys]\nleft = A\nright = A\nnonsense\ndown = P\n[view]\npanel = 2\n");
@@ -277,6 +308,73 @@ TEST(SettingsFile, TheDefaultsFormatAsTheDocumentedFile) {
     EXPECT_EQ(lines,
               "[keys]\nleft = Left\nright = Right\nturn = Up\ndown = Down\ndrop = Space\n"
               "sound = M\npause = P, Pause\npanel = Tab\n[view]\npanel = on\nclassic = off\n");
+}
+
+struct CompletionCase {
+    const char* what;
+    std::string own;
+    std::string added;  // after own, a line end added when own has none
+};
+
+// What --write-settings writes: the player's lines as they are, then what
+// they leave out, so that the file reads as the settings in force.
+TEST(SettingsFile, CompletingAFileKeepsItsLinesAndAddsWhatTheyLeaveOut) {
+    Settings inForce = defaultsWith(Action::Down, {'S'});
+    inForce.language = "en";
+    const std::string note =
+        "# The settings in force that the lines above leave out, written by\n"
+        "# calvex --write-settings:\n";
+    const std::string view = "[view]\npanel = on\nclassic = off\n";
+    const std::string otherKeys =
+        "left = Left\nright = Right\nturn = Up\ndrop = Space\nsound = M\npause = P, Pause\n"
+        "panel = Tab\n";
+    const CompletionCase cases[] = {
+        {"comments and a key", "# mine\n[keys]\ndown = S\n",
+         note + "[keys]\n" + otherKeys + view + "language = en\n"},
+        {"no end on the last line", "[KEYS]\n  Down = S",
+         "\n" + note + "[keys]\n" + otherKeys + view + "language = en\n"},
+        {"a line that cannot be used still names its action",
+         "[keys]\ndown = S\nleft = Foo\n[view]\nlanguage = en\n",
+         note +
+             "[keys]\nright = Right\nturn = Up\ndrop = Space\nsound = M\n"
+             "pause = P, Pause\npanel = Tab\n" +
+             view},
+        {"names under an unknown section name nothing", "[colours]\ndown = S\npanel = on\n",
+         note +
+             "[keys]\nleft = Left\nright = Right\nturn = Up\ndown = S\ndrop = Space\n"
+             "sound = M\npause = P, Pause\npanel = Tab\n" +
+             view + "language = en\n"},
+        {"only the view left out", "[keys]\n" + otherKeys + "down = S\n",
+         note + view + "language = en\n"},
+        {"the classic view named, the panel not",
+         "[keys]\n" + otherKeys + "down = S\n[view]\nclassic = off\n",
+         note + "[view]\npanel = on\nlanguage = en\n"},
+    };
+    for (const CompletionCase& c : cases) {
+        const std::string completed = completedSettings(c.own, inForce);
+        EXPECT_EQ(completed, c.own + c.added) << c.what;
+    }
+}
+
+TEST(SettingsFile, CompletingGivesTheSettingsInForceWhateverTheFileHeld) {
+    Settings inForce = defaultsWith(Action::Down, {'S'});
+    inForce.panelOn = true;
+    for (const std::string& own :
+         {""s, "\xEF\xBB\xBF[keys]\r\ndown = S\r\n"s, "# nothing but a comment"s,
+          "[keys]\nleft = Left\nright = Right\nturn = Up\ndown = S\ndrop = Space\nsound = M\n"
+          "pause = P, Pause\npanel = Tab\n[view]\npanel = on\n"s}) {
+        const std::string completed = completedSettings(own, inForce);
+        EXPECT_EQ(completed.substr(0, own.size()), own);
+        const SettingsReading reading = parsed(completed);
+        EXPECT_EQ(reading.settings, inForce) << completed;
+        EXPECT_TRUE(reading.diagnostics.empty()) << completed;
+        EXPECT_EQ(completedSettings(completed, inForce), completed) << "named twice: " << completed;
+    }
+    EXPECT_EQ(completedSettings("", inForce), formatSettings(inForce));
+    const std::string crlf = completedSettings("[keys]\r\ndown = S\r\n", inForce);
+    EXPECT_EQ(crlf.find('\n'), crlf.find("\r\n") + 1);
+    EXPECT_EQ(std::count(crlf.begin(), crlf.end(), '\n'),
+              std::count(crlf.begin(), crlf.end(), '\r'));
 }
 
 }  // namespace

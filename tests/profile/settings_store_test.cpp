@@ -9,6 +9,17 @@
 
 namespace {
 
+std::string textOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Settings settingsWithDownOn(int key) {
+    Settings settings = defaultSettings();
+    settings.bindings[static_cast<std::size_t>(Action::Down)] = {key};
+    return settings;
+}
+
 class SettingsStore : public testing::Test {
   protected:
     std::filesystem::path file() const { return scratch_.path() / "calvex.conf"; }
@@ -59,6 +70,49 @@ TEST_F(SettingsStore, AFolderInPlaceOfTheFileGivesTheDefaultsWithOneDiagnostic) 
     EXPECT_EQ(
         reading.diagnostics,
         std::vector<std::string>{name() + ": not a regular file; the default settings apply"});
+}
+
+// On a fresh account neither the file nor its folders exist yet.
+TEST_F(SettingsStore, WritingMakesTheFileAndItsFolders) {
+    const std::filesystem::path deep = file().parent_path() / "config" / "calvex" / "calvex.conf";
+    const SettingsWriting writing = writeSettings(settingsWithDownOn('S'), deep);
+    EXPECT_EQ(writing.error, "");
+    EXPECT_TRUE(writing.changed);
+    EXPECT_EQ(textOf(deep), formatSettings(settingsWithDownOn('S')));
+}
+
+// Where `--print-settings > file` emptied the file before the game read
+// it, the player's own keys survive a write.
+TEST_F(SettingsStore, WritingKeepsTheFilesOwnLinesAndLeavesAFullFileAsItIs) {
+    const std::string own = "# my keys\n[keys]\ndown = S\n";
+    write(own);
+    const Settings inForce = loadSettings(file()).settings;
+    const SettingsWriting first = writeSettings(inForce, file());
+    EXPECT_EQ(first.error, "");
+    EXPECT_TRUE(first.changed);
+    const std::string written = textOf(file());
+    EXPECT_EQ(written.substr(0, own.size()), own);
+    EXPECT_EQ(loadSettings(file()).settings, settingsWithDownOn('S'));
+
+    const SettingsWriting second = writeSettings(inForce, file());
+    EXPECT_EQ(second.error, "");
+    EXPECT_FALSE(second.changed);
+    EXPECT_EQ(textOf(file()), written);
+}
+
+TEST_F(SettingsStore, AFileThatCannotBeReadWholeIsNotWrittenOver) {
+    std::filesystem::create_directory(file());
+    const SettingsWriting folder = writeSettings(defaultSettings(), file());
+    EXPECT_FALSE(folder.changed);
+    EXPECT_EQ(folder.error, "cannot write the settings to " + name() + ": not a regular file");
+    std::filesystem::remove(file());
+
+    std::string large = "# a comment\n";
+    large.resize(1024 * 1024 + 1, '#');
+    write(large);
+    EXPECT_EQ(writeSettings(defaultSettings(), file()).error,
+              "cannot write the settings to " + name() + ": larger than 1 MiB");
+    EXPECT_EQ(textOf(file()), large);
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted{{"--lang", "en"}, Action::Play, std::nullopt},
                     Accepted{{"--lang=zh"}, Action::Play, std::nullopt},
                     Accepted{{"--print-settings"}, Action::PrintSettings, std::nullopt},
+                    Accepted{{"--write-settings"}, Action::WriteSettings, std::nullopt},
                     Accepted{{"--window", "1280x960"}, Action::Play, std::nullopt, {1280, 960}},
                     Accepted{{"--window=1x16384", "--fullscreen"},
                              Action::Play,
@@ -154,7 +155,7 @@ TEST(CommandLineTexts, TheVersionLineCarriesTheProjectVersion) {
 TEST(CommandLineTexts, TheUsageNamesEveryOption) {
     for (const char* option :
          {"--data PATH", "--fullscreen", "--window WIDTHxHEIGHT", "--lang zh|en", "--records",
-          "--print-settings", "--help", "--version"}) {
+          "--print-settings", "--write-settings", "--help", "--version"}) {
         EXPECT_NE(usageText().find(option), std::string::npos) << option;
     }
 }

@@ -8,7 +8,9 @@ close_tool=$(realpath "$3")
 shots=$4
 version=$5
 mkdir -p "$shots"
-source "$(dirname "$(realpath "$0")")/xvfb_session.sh"
+here=$(dirname "$(realpath "$0")")
+source "$here/xvfb_session.sh"
+source "$here/end_to_end_scenario.sh"
 
 work=$(mktemp -d)
 cleanup() {
@@ -57,42 +59,16 @@ starts_and_exits() {
 
 start_display
 
-# The menu, play, help and the picture panel; then Exit with Enter.
-dir=$(fresh_dir play "$data")
-start_game "$dir"
-window=$(wait_window '^Blokrin$')
-check "the window appears" $?
-# What the game said when it did not come up, to tell the cause afterwards.
-[ -n "$window" ] || sed 's/^/    game: /' "$dir/stderr"
-wait_screen menu shows_menu
-check "the menu scene is drawn" $?
-before=$(stat -c %s "$dir/audio.raw" 2>/dev/null || echo 0)
-keys Down
-wait_until sound_since "$before" "$dir/audio.raw"
-check "moving the highlight plays the menu sound" $?
-keys Down Return
-wait_screen help shows_help
-check "Down, Down, Enter open the help screen" $?
-keys Escape
-wait_screen play1 shows_play
-check "Escape starts play" $?
-wait_screen play2 shows_play_after "$shots/play1.png"
-check "the piece falls" $?
-xdotool keydown q keydown x
-wait_screen panel shows_panel
-check "Q held with X shows the picture panel" $?
-xdotool keyup x keyup q
-wait_screen board shows_play
-check "letting go of X and Q brings the board back" $?
-! shows_sound_off "$shots/board.png"
-check "no sound-off notice while the sound is on" $?
-keys m
-wait_screen sound_off shows_sound_off
-check "M turns the sound off and shows the notice" $?
-keys Escape Down Down Down Return
-wait_exit
-[ "$status" -eq 0 ]
-check "Down, Down, Down, Enter exits with status 0 (got $status)" $?
+# The menu, play, help and the picture panel; then Exit with Enter. Moving
+# the highlight plays the menu sound, which the disk audio output holds.
+move_highlight() {
+    local before
+    before=$(stat -c %s "$1/audio.raw" 2>/dev/null || echo 0)
+    keys Down
+    wait_until sound_since "$before" "$1/audio.raw"
+    check "moving the highlight plays the menu sound" $?
+}
+plays_through "$(fresh_dir play "$data")"
 
 # Closing the window.
 dir=$(fresh_dir close "$data")
@@ -152,9 +128,7 @@ xprop -root -remove RESOURCE_MANAGER
 # and why it failed, and status 1. The program runs from the moved prefix,
 # whose own folders have no data.xq, so every path tried is known.
 corrupt="$work/corrupt.xq"
-cp "$data" "$corrupt"
-size=$(stat -c %s "$corrupt")
-printf '\x5a' | dd of="$corrupt" bs=1 seek=$((size / 2)) conv=notrunc status=none
+damaged_copy "$data" "$corrupt"
 rm "$prefix/share/calvex/data.xq"
 program="$prefix/bin/$(basename "$calvex")"
 for case in missing damaged; do
@@ -199,6 +173,16 @@ check "--version prints \"calvex $version\" and exits with status 0" $?
 [ $? -eq 2 ] && [ ! -s "$dir/fly" ] && head -1 "$dir/fly.err" | grep -qF "unknown option '--fly'" &&
     grep -q '^Usage: calvex' "$dir/fly.err"
 check "an unknown option prints the usage on standard error and exits with status 2" $?
+
+# Output that cannot be written, as on a full disk: status 1 and the cause,
+# whatever the option printed.
+for option in --help --version --records --print-settings; do
+    XDG_DATA_HOME="$dir" XDG_CONFIG_HOME="$dir" "$calvex" "$option" >/dev/full 2>"$dir/full.err"
+    status=$?
+    said=$(cat "$dir/full.err")
+    [ "$status" -eq 1 ] && [ "$said" = "calvex: write error: No space left on device" ]
+    check "$option on a full disk exits with status 1 and says why (got $status: $said)" $?
+done
 
 # No display at all: one line on standard error that names the variables,
 # nothing before it, status 1, and no invisible game on another driver.

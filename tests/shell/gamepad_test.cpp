@@ -4,13 +4,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include "game/game_state.h"
-#include "game/play_session.h"
 #include "game/piece_lifecycle.h"
+#include "game/play_session.h"
 #include "game/virtual_keys.h"
 #include "shell/input/gamepad_input.h"
 #include "shell/platform/platform.h"
@@ -20,22 +18,29 @@ namespace {
 using platform::EventType;
 using platform::PadControl;
 
-// Every event the pump has, waiting at most `patience` for the first: SDL
-// hands a virtual pad's new state on at its next pump.
-std::vector<platform::Event> pumpEvents(
-    std::chrono::milliseconds patience = std::chrono::milliseconds(200)) {
+// Every event that what was done to the pads so far makes. SDL hands a
+// virtual pad's new state on at its next pump, which turns it into events
+// at once; a Quit queued after that pump comes out behind all of them, so
+// it marks where they end, and no wait is needed to tell that none came.
+// A poll may also answer nothing before the marker: SDL ends each round of
+// polls at a sentinel it queued when the round began.
+std::vector<platform::Event> pumpEvents() {
+    SDL_PumpEvents();
+    SDL_Event marker{};
+    marker.type = SDL_QUIT;
+    EXPECT_EQ(SDL_PushEvent(&marker), 1) << SDL_GetError();
     std::vector<platform::Event> events;
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (std::chrono::steady_clock::now() < deadline) {
+    constexpr int kRoundsOfPolls = 10;
+    for (int round = 0; round < kRoundsOfPolls; ++round) {
         platform::Event event;
         while (platform::pollEvent(event)) {
+            if (event.type == EventType::Quit) {
+                return events;
+            }
             events.push_back(event);
         }
-        if (!events.empty()) {
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    ADD_FAILURE() << "the marker queued behind the pad's events never came";
     return events;
 }
 

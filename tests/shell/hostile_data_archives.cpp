@@ -16,9 +16,9 @@
 
 #include "assetlib/tessork.h"
 #include "bmp_builder.h"
+#include "common/asset_manifest.h"
 #include "picture_encoders.h"
 #include "scratch_dir.h"
-#include "common/asset_manifest.h"
 #include "wave_image.h"
 
 namespace {

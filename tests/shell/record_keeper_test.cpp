@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "scoped_environment.h"
 #include "in_scratch_dir.h"
+#include "scoped_environment.h"
 #include "shell/profile/records_store.h"
 
 namespace {

@@ -12,6 +12,7 @@ shots=$3
 here=$(dirname "$(realpath "$0")")
 mkdir -p "$shots"
 source "$here/../shell/xvfb_session.sh"
+source "$here/../shell/end_to_end_scenario.sh"
 # Wine gives its X windows UTF-8 names that xdotool reads by name.
 window_search=(--name '.')
 wait_seconds=45
@@ -88,34 +89,7 @@ xvfb_resets=yes
 start_display
 
 # The menu, help, play and the picture panel; then Exit with Enter.
-dir=$(fresh_dir play "$package/data.xq")
-start_game "$dir"
-window=$(wait_window '^Blokrin$')
-check "the window appears" $?
-wait_screen menu shows_menu
-check "the menu scene is drawn" $?
-keys Down Down Return
-wait_screen help shows_help
-check "Down, Down, Enter open the help screen" $?
-keys Escape
-wait_screen play1 shows_play
-check "Escape starts play" $?
-wait_screen play2 shows_play_after "$shots/play1.png"
-check "the piece falls" $?
-xdotool keydown q keydown x
-wait_screen panel shows_panel
-check "Q held with X shows the picture panel" $?
-xdotool keyup x keyup q
-wait_screen board shows_play
-! shows_sound_off "$shots/board.png"
-check "no sound-off notice while the sound is on" $?
-keys m
-wait_screen sound_off shows_sound_off
-check "M turns the sound off and shows the notice" $?
-keys Escape Down Down Down Return
-wait_exit
-[ "$status" -eq 0 ]
-check "Down, Down, Down, Enter exits with status 0 (got $status)" $?
+plays_through "$(fresh_dir play "$package/data.xq")"
 
 # Alt+F4 is a system key: the default handling turns it into a close request.
 dir=$(fresh_dir close "$package/data.xq")
@@ -196,9 +170,7 @@ check "without Tessork.dll no window or box shows" $?
 # A missing and a damaged archive: message 7 in a box with caption B, one
 # line on standard error naming each path tried and why, status 1.
 corrupt="$work/corrupt.xq"
-cp "$package/data.xq" "$corrupt"
-size=$(stat -c %s "$corrupt")
-printf '\x5a' | dd of="$corrupt" bs=1 seek=$((size / 2)) conv=notrunc status=none
+damaged_copy "$package/data.xq" "$corrupt"
 for case in missing damaged; do
     if [ "$case" = missing ]; then dir=$(fresh_dir "$case"); else dir=$(fresh_dir "$case" "$corrupt"); fi
     start_game "$dir"

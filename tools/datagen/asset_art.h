@@ -5,10 +5,10 @@
 #include <array>
 #include <optional>
 
+#include "common/asset_manifest.h"
 #include "font_face.h"
 #include "panel_art.h"
 #include "picture.h"
-#include "common/asset_manifest.h"
 #include "sound_clip.h"
 
 class AssetArt {

@@ -5,7 +5,8 @@
 #include "commands.h"
 #include "name_escape.h"
 
-std::optional<CommandLine> parseCommandLine(std::span<char* const> arguments, bool takesFolder) {
+std::optional<CommandLine> parseCommandLine(std::span<char* const> arguments,
+                                            AcceptedOptions accepted) {
     CommandLine line;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -16,7 +17,9 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> arguments, bo
             optionsEnded = true;
         } else if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
             line.help = true;
-        } else if (takesFolder && std::strcmp(argument, "-C") == 0) {
+        } else if (accepted.verify && std::strcmp(argument, "--verify") == 0) {
+            line.verify = true;
+        } else if (accepted.folder && std::strcmp(argument, "-C") == 0) {
             if (++i == arguments.size()) {
                 reportUsageError("-C needs a folder");
                 return std::nullopt;

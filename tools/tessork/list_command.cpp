@@ -1,10 +1,14 @@
-// tessork list ARCHIVE: the size and name of every entry, in directory order,
-// once one pass over the archive has matched its seal.
+// tessork list [--verify] ARCHIVE: the size and name of every entry, in
+// directory order. Plainly from the header and the directory alone, as
+// unzip -l lists, so that a listing costs the same whatever the archive's
+// size; with --verify once one pass over the archive has matched its seal.
 #include "commands.h"
 
 #include <cinttypes>
 #include <cstdio>
+#include <optional>
 
+#include "assetlib/archive/archive_directory.h"
 #include "assetlib/archive/archive_seal_pass.h"
 #include "command_line.h"
 #include "name_escape.h"
@@ -23,6 +27,22 @@ class DirectoryKeeper final : public EntryReceiver {
     ArchiveDirectory directory_;
 };
 
+// The directory of the archive at path once its seal has matched.
+std::optional<ArchiveDirectory> readVerifiedDirectory(const char* path) {
+    DirectoryKeeper keeper;
+    if (!streamSealedArchive(path, keeper).sealMatches) {
+        return std::nullopt;
+    }
+    return keeper.directory();
+}
+
+void printEntries(const ArchiveDirectory& directory) {
+    for (std::size_t k = 0; k < directory.entryCount; ++k) {
+        const DirectoryEntry& entry = directory.entries[k];
+        std::printf("%10" PRIu32 "  %s\n", entry.size, escapedName(entry.name()).c_str());
+    }
+}
+
 }  // namespace
 
 int runList(const CommandLine& line) {
@@ -30,15 +50,12 @@ int runList(const CommandLine& line) {
         return reportUsageError("list needs exactly one archive");
     }
     const char* archive = line.operands[0];
-    DirectoryKeeper keeper;
-    if (!streamSealedArchive(archive, keeper).sealMatches) {
+    const std::optional<ArchiveDirectory> directory =
+        line.verify ? readVerifiedDirectory(archive) : readUnverifiedDirectory(archive);
+    if (!directory) {
         reportInvalidArchive(archive);
         return kExitFailure;
     }
-    const ArchiveDirectory& directory = keeper.directory();
-    for (std::size_t k = 0; k < directory.entryCount; ++k) {
-        const DirectoryEntry& entry = directory.entries[k];
-        std::printf("%10" PRIu32 "  %s\n", entry.size, escapedName(entry.name()).c_str());
-    }
+    printEntries(*directory);
     return kExitSuccess;
 }

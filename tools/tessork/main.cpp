@@ -1,5 +1,6 @@
 // The tessork command: packs, checks and unpacks XQ archives and prints MD5
 // digests.
+#include <cerrno>
 #include <clocale>
 #include <cstdarg>
 #include <cstdio>
@@ -17,7 +18,9 @@ constexpr const char kUsage[] =
     "\n"
     "  tessork pack ARCHIVE FILE...      pack the files into the sealed ARCHIVE\n"
     "  tessork verify ARCHIVE...         check each archive against its seal\n"
-    "  tessork list ARCHIVE              print the size and name of every entry\n"
+    "  tessork list [--verify] ARCHIVE   print the size and name of every entry, from\n"
+    "                                    the directory alone, not verified (--verify:\n"
+    "                                    check the seal first)\n"
     "  tessork extract ARCHIVE [NAME...] [-C DIR]\n"
     "                                    write the named entries (all without NAME)\n"
     "                                    below DIR (default .)\n"
@@ -37,32 +40,48 @@ constexpr const char kUsage[] =
 struct Command {
     const char* name;
     int (*run)(const CommandLine&);
-    bool takesFolder;
+    AcceptedOptions options;
     const char* usage;
 };
 
 constexpr Command kCommands[] = {
-    {"pack", runPack, false,
+    {"pack",
+     runPack,
+     {},
      "Usage: tessork pack ARCHIVE FILE...\n"
      "Packs the files into ARCHIVE in one pass and seals it. Each FILE is also\n"
      "the name of its entry, and may be given once. A file that changes while\n"
      "it is read is refused. ARCHIVE is replaced only once the new one is\n"
      "complete, keeping its permissions; a symbolic link is followed.\n"},
-    {"verify", runVerify, false,
+    {"verify",
+     runVerify,
+     {},
      "Usage: tessork verify ARCHIVE...\n"
      "Checks each archive against its seal and prints \"ARCHIVE: OK\" or\n"
      "\"ARCHIVE: FAILED\", as md5sum -c does. Exit status 1 when any failed.\n"},
-    {"list", runList, false,
-     "Usage: tessork list ARCHIVE\n"
-     "Verifies ARCHIVE and prints the size and name of every entry, in order.\n"},
-    {"extract", runExtract, true,
+    {"list",
+     runList,
+     {.verify = true},
+     "Usage: tessork list [--verify] ARCHIVE\n"
+     "Prints the size and name of every entry, in order, from the header and\n"
+     "the directory of ARCHIVE alone, as unzip -l does: the archive is\n"
+     "not verified. Entries damaged after packing are listed all the same;\n"
+     "only a directory that does not fit the file is refused.\n"
+     "\n"
+     "  --verify    check ARCHIVE against its seal first, as tessork verify\n"
+     "              does, reading all of it, and list nothing unless it matches\n"},
+    {"extract",
+     runExtract,
+     {.folder = true},
      "Usage: tessork extract ARCHIVE [NAME...] [-C DIR]\n"
      "Verifies ARCHIVE and writes the named entries, or all of them when no\n"
      "NAME is given, below DIR (default .). Nothing is written, and a missing\n"
      "DIR is not made, unless the archive matches its seal; each file replaces\n"
      "the old one only once it is complete. Names that lead out of DIR are\n"
      "refused; the other entries are written all the same.\n"},
-    {"md5", runMd5, false,
+    {"md5",
+     runMd5,
+     {},
      "Usage: tessork md5 [FILE...]\n"
      "Prints the MD5 digest of each FILE (- or none: standard input) in the\n"
      "format md5sum writes, which \"md5sum -c\" reads. Any file that can be\n"
@@ -98,9 +117,10 @@ void reportInvalidArchive(const char* path) {
                 escapedName(path).c_str());
 }
 
-int main(int argc, char** argv) {
-    // The user's character encoding, to tell printable names from others.
-    std::setlocale(LC_CTYPE, "");
+namespace {
+
+// The status of the command whose arguments follow the program's name.
+int runCommand(int argc, char** argv) {
     if (argc < 2) {
         return reportUsageError("missing command");
     }
@@ -123,7 +143,7 @@ int main(int argc, char** argv) {
             continue;
         }
         const std::optional<CommandLine> line = parseCommandLine(
-            std::span(argv + 2, static_cast<std::size_t>(argc - 2)), command.takesFolder);
+            std::span(argv + 2, static_cast<std::size_t>(argc - 2)), command.options);
         if (!line) {
             return kExitUsage;
         }
@@ -134,4 +154,28 @@ int main(int argc, char** argv) {
         return command.run(*line);
     }
     return reportUsageError("unknown command '%s'", escapedName(name).c_str());
+}
+
+// status, unless what was printed did not all reach standard output (a full
+// disk, a failing device): then the failure, said on standard error, so that
+// a redirected listing or digest file is never cut short behind a success.
+int checkedOutput(int status) {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return status;
+    }
+    if (errno != 0) {
+        reportError("write error: %s", std::strerror(errno));
+    } else {
+        reportError("write error");
+    }
+    return kExitFailure;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The user's character encoding, to tell printable names from others.
+    std::setlocale(LC_CTYPE, "");
+    return checkedOutput(runCommand(argc, argv));
 }

@@ -33,7 +33,7 @@ const std::string& largeInput() {
 const std::string& archiveFile() {
     static const std::string archive = [] {
         const std::string bundle = benchPath("bench.moxi");
-        const std::string path = benchPath("bench.xq");
+        std::string path = benchPath("bench.xq");
         largeInput();
         randomFile(kSmallEntry, 100);
         const int packed = [&] {

@@ -32,7 +32,7 @@ const std::string& largeArchive() {
             randomFile(kEntryNames[k], kEntryLength + k);
             nameList += (k == 0 ? "" : "|") + std::string(kEntryNames[k]);
         }
-        const std::string path = benchPath("large.xq");
+        std::string path = benchPath("large.xq");
         const InBenchFolder inFolder;
         if (PackFilesXQ(path.c_str(), nameList.c_str(), kEntryNames.size()) != TESSORK_PACK_DONE) {
             throw std::runtime_error("cannot build the large benchmark archive");
@@ -113,7 +113,7 @@ void BM_OpenXQLargeMemory(benchmark::State& state) {
 // whose seal is of nothing it holds.
 const std::string& sparseClaim() {
     static const std::string claim = [] {
-        const std::string path = benchPath("claim.xq");
+        std::string path = benchPath("claim.xq");
         const std::uint64_t length = UINT32_MAX;
         const std::string head = "XQ" + std::string(32, '0') + '\x01' + "x|";
         const auto size = static_cast<std::uint32_t>(length - head.size() - 4);

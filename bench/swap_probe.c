@@ -4,7 +4,7 @@
  * named by CALVEX_SWAP_PROBE when the process exits. When CALVEX_SWAP_COUNT
  * names a file, every swap also writes the count so far at its start, so
  * that a running game's frames can be counted over any stretch of time. */
-#define _GNU_SOURCE
+#define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier): asks glibc for RTLD_NEXT */
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>

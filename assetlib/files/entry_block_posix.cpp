@@ -29,13 +29,13 @@ void readyForFilling(std::uint8_t* block, std::size_t size) {
     const std::uintptr_t hugeStart = roundUp(start, kHugePageLength);
     const std::uintptr_t hugeEnd = roundDown(start + size, kHugePageLength);
     if (hugeStart < hugeEnd) {
-        ::madvise(reinterpret_cast<void*>(hugeStart), hugeEnd - hugeStart, MADV_HUGEPAGE);
+        ::madvise(block + (hugeStart - start), hugeEnd - hugeStart, MADV_HUGEPAGE);
     }
     // Whole pages inside the block only: the pages at its ends may hold
     // other allocations.
     const std::uintptr_t pagesStart = roundUp(start, kPageLength);
     const std::uintptr_t pagesEnd = roundDown(start + size, kPageLength);
-    ::madvise(reinterpret_cast<void*>(pagesStart), pagesEnd - pagesStart, MADV_POPULATE_WRITE);
+    ::madvise(block + (pagesStart - start), pagesEnd - pagesStart, MADV_POPULATE_WRITE);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 std::string displayPath(const std::filesystem::path& path);
 
 // The largest settings or records file that is read.
-inline constexpr std::size_t kLargestProfileFile = 1024 * 1024;
+inline constexpr std::size_t kLargestProfileFile = std::size_t{1024} * 1024;
 
 enum class FileReadResult { Read, Missing, TooLarge, NotRegular, Failed };
 

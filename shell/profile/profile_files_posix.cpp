@@ -7,12 +7,18 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <system_error>
 
 namespace {
 
+// What the system said of the last call's errno.
+std::string systemMessage() {
+    return std::generic_category().message(errno);
+}
+
 std::string systemCause(const std::filesystem::path& path) {
-    return std::string(std::strerror(errno)) + " (" + displayPath(path) + ")";
+    const std::string message = systemMessage();
+    return message + " (" + displayPath(path) + ")";
 }
 
 // Reads at most limit + 1 bytes, enough to tell a file over the limit.
@@ -68,14 +74,14 @@ FileContents readSmallRegularFile(const std::filesystem::path& file, std::size_t
         if (errno == ENOENT) {
             return {FileReadResult::Missing, {}, {}};
         }
-        return {FileReadResult::Failed, {}, std::strerror(errno)};
+        return {FileReadResult::Failed, {}, systemMessage()};
     }
     FileContents contents;
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         contents.result = FileReadResult::NotRegular;
     } else if (!readUpTo(descriptor, limit, contents.text)) {
-        contents = {FileReadResult::Failed, {}, std::strerror(errno)};
+        contents = {FileReadResult::Failed, {}, systemMessage()};
     } else {
         contents.result =
             contents.text.size() > limit ? FileReadResult::TooLarge : FileReadResult::Read;

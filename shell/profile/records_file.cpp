@@ -117,7 +117,8 @@ std::optional<Moment> momentOf(std::string_view date) {
     }
     const std::int32_t signedOffset = sign == '-' ? -offset : offset;
     const std::int64_t localSecond = sys_days{calendarDay}.time_since_epoch().count() * 86400 +
-                                     *hour * 3600 + *minute * 60 + *second;
+                                     std::int64_t{*hour} * 3600 + std::int64_t{*minute} * 60 +
+                                     *second;
     return Moment{localSecond - std::int64_t{signedOffset} * 60, signedOffset};
 }
 

@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <optional>
 
+#include "scoped_environment.h"
 #include "tessork.h"
 
 namespace {
 
 TEST(AboutBox, WithoutADisplayTessorkAnswersZeroAtOnce) {
-    ::unsetenv("DISPLAY");
-    ::unsetenv("WAYLAND_DISPLAY");
+    ScopedEnvironment environment;
+    environment.set("DISPLAY", std::nullopt);
+    environment.set("WAYLAND_DISPLAY", std::nullopt);
     EXPECT_EQ(Tessork(), 0);
-    ::setenv("DISPLAY", "", 1);
+    environment.set("DISPLAY", "");
     EXPECT_EQ(Tessork(), 0);
 }
 

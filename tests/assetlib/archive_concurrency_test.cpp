@@ -24,6 +24,7 @@ class ArchiveConcurrency : public InScratchDir {};
 template <typename Body>
 void onThreads(int threadCount, Body body) {
     std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(threadCount));
     for (int t = 0; t < threadCount; ++t) {
         threads.emplace_back(body, t);
     }

@@ -36,6 +36,7 @@ struct Tally {
 // of its own, and counts the answers.
 void readOnThreads(const XQArchive* archive, Tally& tally) {
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([archive, t, &tally] {
             for (int i = 0; i < kReadsPerThread; ++i) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <utility>
 
 #include "in_scratch_dir.h"
 #include "tessork.h"
@@ -100,7 +101,11 @@ TEST_F(ArchiveRead, OutIsUntouchedUnlessTheEntryIsFound) {
 
 TEST_F(ArchiveRead, FilesThatAreNoArchiveAreInvalid) {
     writeFile("short.xq", bytesOf("XQ0123456789abcdef0123456789abcd"));  // 33 bytes
-    writeFile("magic.xq", bytesOf("QX0123456789abcdef0123456789abcdef\0"));
+    // A sound archive but for its magic, "QX".
+    packArchive({{"a", bytesOf("a")}}, "sound.xq");
+    Bytes wrongMagic = *readFile("sound.xq");
+    std::swap(wrongMagic[0], wrongMagic[1]);
+    writeFile("magic.xq", wrongMagic);
     std::filesystem::create_directory("folder.xq");
     for (const char* path : {"short.xq", "magic.xq", "folder.xq", "missing.xq"}) {
         EXPECT_EQ(readEntry(path, "a").result, TESSORK_XQ_INVALID) << path;

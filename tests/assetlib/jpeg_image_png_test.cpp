@@ -21,6 +21,7 @@ struct PngCase {
 
 std::vector<png_color> paletteOf(int entries) {
     std::vector<png_color> palette;
+    palette.reserve(static_cast<std::size_t>(entries));
     for (int i = 0; i < entries; ++i) {
         palette.push_back({static_cast<png_byte>(i * 37 + 5), static_cast<png_byte>(250 - i * 11),
                            static_cast<png_byte>(i * 91)});
@@ -80,11 +81,10 @@ std::vector<std::uint16_t> expectedRgb(const SamplePicture& samples, const PngRe
         return {colour.red, colour.green, colour.blue};
     }
     const bool grey = (png.colourType & PNG_COLOR_MASK_COLOR) == 0;
-    std::vector<std::uint16_t> rgb;
-    for (int c = 0; c < 3; ++c) {
-        rgb.push_back(to8Bits(samples.at(x, y, grey ? 0 : c), png.bitDepth));
-    }
-    return rgb;
+    const auto channel = [&](int c) {
+        return to8Bits(samples.at(x, y, grey ? 0 : c), png.bitDepth);
+    };
+    return {channel(0), channel(1), channel(2)};
 }
 
 SamplePicture expectedPicture(const SamplePicture& samples, const PngRecipe& png) {

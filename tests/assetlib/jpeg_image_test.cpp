@@ -79,7 +79,7 @@ TEST_P(EveryFormat, FirstPixelIsBottomLeftAndLastIsTopRight) {
     const Image24& image = decoded.image();
     ASSERT_EQ(image.width * image.height, 48 * 32);
     const unsigned char* first = image.pixels;
-    const unsigned char* last = image.pixels + 48 * 32 * 3 - 3;
+    const unsigned char* last = image.pixels + std::ptrdiff_t{48} * 32 * 3 - 3;
     const int tolerance = GetParam().tolerance;
     for (int c = 0; c < 3; ++c) {
         EXPECT_NEAR(first[c], kQuadrantColours[6 + c], tolerance) << "channel " << c;

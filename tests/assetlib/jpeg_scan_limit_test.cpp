@@ -16,7 +16,7 @@ Bytes progressiveJpeg() {
 // The progressive picture grown to scanCount scans.
 Bytes jpegOfScans(std::size_t scanCount) {
     const Bytes picture = progressiveJpeg();
-    const Bytes grown = withEmptyScans(picture, scanCount - scanCountOf(picture));
+    Bytes grown = withEmptyScans(picture, scanCount - scanCountOf(picture));
     EXPECT_EQ(scanCountOf(grown), scanCount);
     return grown;
 }

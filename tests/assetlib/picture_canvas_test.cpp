@@ -82,9 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PictureCanvas, RowsRunFromTheBottomOfTheArray) {
     PictureCanvas canvas;
     ASSERT_TRUE(canvas.reserve(2, 3));
+    constexpr std::ptrdiff_t kRowLength = std::ptrdiff_t{2} * 3;
     std::uint8_t* top = canvas.row(0);
-    EXPECT_EQ(canvas.row(2) + 2 * 2 * 3, top);
-    EXPECT_EQ(canvas.row(1) + 2 * 3, top);
+    EXPECT_EQ(canvas.row(2) + 2 * kRowLength, top);
+    EXPECT_EQ(canvas.row(1) + kRowLength, top);
 }
 
 TEST(PictureCanvas, ReservesOnce) {

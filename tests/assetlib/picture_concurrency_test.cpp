@@ -36,6 +36,7 @@ TEST(PictureConcurrency, BothDecodersGiveTheSamePicturesOnManyThreads) {
         ASSERT_EQ(expected.size(), std::size_t{3} * 61 * 37);
         std::atomic<int> wrongPictures{0};
         std::vector<std::thread> threads;
+        threads.reserve(6);
         for (int t = 0; t < 6; ++t) {
             threads.emplace_back([&] {
                 for (int i = 0; i < 100; ++i) {

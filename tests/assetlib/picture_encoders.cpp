@@ -1,6 +1,7 @@
 #include "picture_encoders.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -19,7 +20,7 @@ SamplePicture gradientPicture(std::uint32_t width, std::uint32_t height, int cha
             const std::array<double, 4> ramps{u, v, 1 - (u + v) / 2, (u + 1 - v) / 3};
             for (int c = 0; c < channels; ++c) {
                 const double sample = lowest + ramps[c] * (highest - lowest);
-                picture.samples.push_back(static_cast<std::uint16_t>(sample + 0.5));
+                picture.samples.push_back(static_cast<std::uint16_t>(std::lround(sample)));
             }
         }
     }
@@ -246,6 +247,8 @@ Bytes encodePng(const SamplePicture& picture, const PngRecipe& recipe) {
     writePngHeader(png, info, picture, recipe);
     std::vector<std::vector<png_byte>> rows;
     std::vector<png_bytep> rowPointers;
+    rows.reserve(picture.height);
+    rowPointers.reserve(picture.height);
     for (std::uint32_t y = 0; y < picture.height; ++y) {
         rows.push_back(packRow(picture, y, recipe.bitDepth));
     }
@@ -287,14 +290,14 @@ void check(int giflibResult) {
 
 // The frame's rows in the order a GIF stores them: four passes when interlaced.
 std::vector<int> storedRowOrder(const GifFrame& frame) {
+    std::vector<int> rows;
+    rows.reserve(static_cast<std::size_t>(frame.height));
     if (!frame.interlaced) {
-        std::vector<int> rows;
         for (int row = 0; row < frame.height; ++row) {
             rows.push_back(row);
         }
         return rows;
     }
-    std::vector<int> rows;
     constexpr std::array<std::pair<int, int>, 4> kPasses{{{0, 8}, {4, 8}, {2, 4}, {1, 2}}};
     for (const auto& [first, step] : kPasses) {
         for (int row = first; row < frame.height; row += step) {
@@ -309,8 +312,8 @@ void writeFrame(GifFileType* gif, const GifFrame& frame) {
     check(EGifPutImageDesc(gif, frame.left, frame.top, frame.width, frame.height, frame.interlaced,
                            local.get()));
     for (const int row : storedRowOrder(frame)) {
-        std::vector<GifPixelType> line(frame.indices.begin() + row * frame.width,
-                                       frame.indices.begin() + (row + 1) * frame.width);
+        const auto rowStart = frame.indices.begin() + std::ptrdiff_t{row} * frame.width;
+        std::vector<GifPixelType> line(rowStart, rowStart + frame.width);
         check(EGifPutLine(gif, line.data(), frame.width));
     }
 }

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "in_scratch_dir.h"
+#include "scoped_environment.h"
 
 namespace {
 
@@ -27,8 +28,11 @@ constexpr std::uintmax_t kInputLength = std::uintmax_t{64} << 20;
 constexpr auto kDeadline = std::chrono::seconds(60);
 
 // Starts the pack of the file "large" into "game.xq", traced by this
-// process: it stops at its start, and at each system call once resumed.
+// process: it stops at its start, and at each system call once resumed. The
+// child inherits TMPDIR, set here before the fork.
 pid_t startTracedPack(const std::string& temporaryFolder) {
+    ScopedEnvironment environment;
+    environment.set("TMPDIR", temporaryFolder);
     const pid_t child = ::fork();
     if (child == 0) {
         // A shell starts background jobs with SIGINT ignored, and an ignored
@@ -36,7 +40,6 @@ pid_t startTracedPack(const std::string& temporaryFolder) {
         for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
             ::signal(signalNumber, SIG_DFL);
         }
-        ::setenv("TMPDIR", temporaryFolder.c_str(), 1);
         if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
             ::_exit(126);
         }
@@ -44,6 +47,12 @@ pid_t startTracedPack(const std::string& temporaryFolder) {
         ::_exit(127);
     }
     return child;
+}
+
+// ptrace takes options, a signal to deliver or a length in its argument
+// typed as an address.
+void* ptraceValue(std::uintptr_t value) {
+    return reinterpret_cast<void*>(value);  // NOLINT(performance-no-int-to-ptr): ptrace's interface
 }
 
 // Resumes the traced pack from system call to system call until it is about
@@ -55,11 +64,12 @@ bool stopHalfwayThroughTheWrites(pid_t child) {
         return false;  // no stop at its start: it ended before it could run
     }
     ::ptrace(PTRACE_SETOPTIONS, child, nullptr,
-             reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+             ptraceValue(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
     std::uint64_t written = 0;
-    long signalToPass = 0;
+    int signalToPass = 0;
     for (;;) {
-        if (::ptrace(PTRACE_SYSCALL, child, nullptr, reinterpret_cast<void*>(signalToPass)) != 0 ||
+        if (::ptrace(PTRACE_SYSCALL, child, nullptr,
+                     ptraceValue(static_cast<std::uintptr_t>(signalToPass))) != 0 ||
             ::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
             return false;
         }
@@ -69,7 +79,7 @@ bool stopHalfwayThroughTheWrites(pid_t child) {
             continue;
         }
         __ptrace_syscall_info call{};
-        ::ptrace(PTRACE_GET_SYSCALL_INFO, child, reinterpret_cast<void*>(sizeof call), &call);
+        ::ptrace(PTRACE_GET_SYSCALL_INFO, child, ptraceValue(sizeof call), &call);
         if (call.op == PTRACE_SYSCALL_INFO_ENTRY && call.entry.nr == SYS_pwrite64) {
             written += call.entry.args[2];
             if (written >= kInputLength / 2) {
@@ -99,7 +109,7 @@ class InterruptedPack : public InScratchDir, public testing::WithParamInterface<
 TEST_P(InterruptedPack, LeavesTheOldArchiveAndNoTemporaryFile) {
     const int signalNumber = GetParam();
     std::ofstream("game.xq") << "old archive";
-    std::ofstream("large");
+    std::ofstream("large").close();
     std::filesystem::resize_file("large", kInputLength);
     const ScratchDir temporaryFolder;
 

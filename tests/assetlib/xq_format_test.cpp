@@ -58,16 +58,17 @@ TEST(XqTables, RecodingInPiecesEqualsRecodingWhole) {
 TEST(XqTables, EveryGroupAndTailByteIsRecodedAsTheTablesSay) {
     // 33 groups, an odd count, and a tail of 5; bytes that differ in every
     // position of every group.
-    Bytes entry(8 * 33 + 5);
+    constexpr std::size_t kGroupsLength = xq::kGroupLength * 33;
+    Bytes entry(kGroupsLength + 5);
     for (std::size_t i = 0; i < entry.size(); ++i) {
         entry[i] = static_cast<std::uint8_t>(i * 7 + i / 8);
     }
     for (const xq::EntryCoding* coding : {&xq::kStoreCoding, &xq::kRestoreCoding}) {
         Bytes expected(entry.size());
-        for (std::size_t i = 0; i < 8 * 33; ++i) {
+        for (std::size_t i = 0; i < kGroupsLength; ++i) {
             expected[i] = entry[i / 8 * 8 + coding->groupSource[i % 8]];
         }
-        for (std::size_t i = 8 * 33; i < entry.size(); ++i) {
+        for (std::size_t i = kGroupsLength; i < entry.size(); ++i) {
             expected[i] = coding->tailMap[entry[i]];
         }
         Bytes recoded = entry;

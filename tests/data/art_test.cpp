@@ -116,6 +116,7 @@ const std::vector<Picture>& assetPictures() {
     static const std::vector<Picture> pictures = [] {
         AssetArt art(gameFont());
         std::vector<Picture> all;
+        all.reserve(assets::kPictureAssets.size());
         for (const assets::PictureAsset& asset : assets::kPictureAssets) {
             all.push_back(art.draw(asset));
         }

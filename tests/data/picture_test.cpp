@@ -64,8 +64,9 @@ TEST(CropPicture, CopiesExactlyTheRegion) {
     ASSERT_EQ(part.height, 4);
     for (int y = 0; y < part.height; ++y) {
         for (int x = 0; x < part.width; ++x) {
-            EXPECT_EQ(part.rgb[(y * 3 + x) * 3], x + 2);
-            EXPECT_EQ(part.rgb[(y * 3 + x) * 3 + 1], y + 1);
+            const std::size_t pixel = static_cast<std::size_t>(y) * 3 + static_cast<std::size_t>(x);
+            EXPECT_EQ(part.rgb[pixel * 3], x + 2);
+            EXPECT_EQ(part.rgb[pixel * 3 + 1], y + 1);
         }
     }
 }

@@ -35,10 +35,12 @@ int runAdder(const std::vector<std::string>& arguments) {
     // The C runtime joins the words with spaces: quoted, a path with spaces
     // stays one word.
     std::vector<std::string> quoted;
+    quoted.reserve(words.size());
     for (const std::string& word : words) {
         quoted.push_back("\"" + word + "\"");
     }
     std::vector<const char*> argv;
+    argv.reserve(quoted.size() + 1);
     for (const std::string& word : quoted) {
         argv.push_back(word.c_str());
     }
@@ -46,6 +48,7 @@ int runAdder(const std::vector<std::string>& arguments) {
     return static_cast<int>(::_spawnv(_P_WAIT, CALVEX_RECORDS_ADDER, argv.data()));
 #else
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) {
         argv.push_back(word.data());
     }

@@ -140,9 +140,12 @@ TEST(RecordsFile, AnyBadLineMakesTheTextNoRecordsFile) {
         {withDate("+027-01-01T14:05:00+08:00"), "bad date \"+027-01-01T14:05:00+08:00\""},
         {withDate("2027-1-01T14:05:00+08:00"), "bad date \"2027-1-01T14:05:00+08:00\""},
     };
+    // Each bad line between two good ones, so that it is line 3.
     const std::string good = withDate(date) + "\n";
+    const std::string before = kHeader + good;
+    const std::string after = "\n" + good;
     for (const BadLineCase& c : cases) {
-        const RecordsText parsed = parseRecords(kHeader + good + c.line + "\n" + good);
+        const RecordsText parsed = parseRecords(std::string(before).append(c.line).append(after));
         EXPECT_EQ(parsed.badLine, 3u) << c.line;
         EXPECT_EQ(parsed.problem, c.problem) << c.line;
         EXPECT_TRUE(parsed.records.empty()) << c.line;

@@ -171,7 +171,7 @@ TEST_F(RecordsStore, AFileOverOneMebibyteIsNotReadAndIsMovedAsideByAWrite) {
     std::filesystem::create_directories(file().parent_path());
     std::string large = formatRecords({result(1)});
     const std::string line = large.substr(large.find('\n') + 1);
-    while (large.size() <= 1024 * 1024) {
+    while (large.size() <= std::size_t{1024} * 1024) {
         large += line;
     }
     writeText(file(), large);

@@ -14,10 +14,13 @@ void put(const std::string& name, const std::optional<std::string>& value) {
     // An empty value removes the variable on Windows.
     ::_putenv_s(name.c_str(), value.value_or("").c_str());
 #else
+    // Not safe beside threads that read the environment: a test changes it
+    // on its main thread, before it starts other threads or after it has
+    // joined them.
     if (value) {
-        ::setenv(name.c_str(), value->c_str(), 1);
+        ::setenv(name.c_str(), value->c_str(), 1);  // NOLINT(concurrency-mt-unsafe): see above
     } else {
-        ::unsetenv(name.c_str());
+        ::unsetenv(name.c_str());  // NOLINT(concurrency-mt-unsafe): see above
     }
 #endif
 }

@@ -1,9 +1,9 @@
 #include "archive_writer.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "tessork.h"
 
@@ -19,7 +19,8 @@ void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
               static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
-        throw DataWriteError("cannot write " + path.string() + ": " + std::strerror(errno));
+        const std::string cause = std::generic_category().message(errno);
+        throw DataWriteError("cannot write " + path.string() + ": " + cause);
     }
 }
 

@@ -25,7 +25,7 @@ class AssetArt {
     const Picture& panelTile(int tile);
 
     const FontFace& font_;
-    std::optional<std::array<Picture, kPanelColumns * kPanelRows>> panelTiles_;
+    std::optional<std::array<Picture, kPanelTiles>> panelTiles_;
 };
 
 SoundClip synthesize(assets::Sound sound);

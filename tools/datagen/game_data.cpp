@@ -12,6 +12,7 @@ constexpr int kJpegQuality = 92;
 
 std::vector<DataEntry> makeGameData(const FontFace& font) {
     std::vector<DataEntry> entries;
+    entries.reserve(assets::kPictureAssets.size() + assets::kSoundAssets.size());
     AssetArt art(font);
     for (const assets::PictureAsset& picture : assets::kPictureAssets) {
         entries.push_back({picture.name, encodeJpeg(art.draw(picture), kJpegQuality)});

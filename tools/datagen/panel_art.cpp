@@ -282,14 +282,14 @@ Picture landscapePicture(const FontFace& font) {
                          });
 }
 
-std::array<Picture, kPanelColumns * kPanelRows> picturePanelTiles(const FontFace& font) {
+std::array<Picture, kPanelTiles> picturePanelTiles(const FontFace& font) {
     const Picture whole = landscapePicture(font);
-    std::array<Picture, kPanelColumns * kPanelRows> tiles;
+    std::array<Picture, kPanelTiles> tiles;
+    std::size_t tile = 0;
     for (int row = 0; row < kPanelRows; ++row) {
         for (int column = 0; column < kPanelColumns; ++column) {
-            tiles[static_cast<std::size_t>(row * kPanelColumns + column)] =
-                cropPicture(whole, column * kPanelTileSize, row * kPanelTileSize, kPanelTileSize,
-                            kPanelTileSize);
+            tiles[tile++] = cropPicture(whole, column * kPanelTileSize, row * kPanelTileSize,
+                                        kPanelTileSize, kPanelTileSize);
         }
     }
     return tiles;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "font_face.h"
 #include "picture.h"
@@ -12,9 +13,10 @@
 inline constexpr int kPanelTileSize = 256;
 inline constexpr int kPanelColumns = 3;
 inline constexpr int kPanelRows = 2;
+inline constexpr std::size_t kPanelTiles = std::size_t{kPanelColumns} * kPanelRows;
 
 // The whole screen, kPanelColumns x kPanelRows tiles in size.
 Picture landscapePicture(const FontFace& font);
 
 // The landscape cut into its six tiles, top row first, left to right.
-std::array<Picture, kPanelColumns * kPanelRows> picturePanelTiles(const FontFace& font);
+std::array<Picture, kPanelTiles> picturePanelTiles(const FontFace& font);

@@ -70,6 +70,12 @@ bool bitSet(const FT_Bitmap& bitmap, unsigned x, unsigned y) {
     return row[x] >= 128;
 }
 
+// The index in line.pixels of the pixel at (x, y), which is inside the line.
+std::size_t pixelIndex(const platform::LineRaster& line, int x, int y) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(line.width) +
+           static_cast<std::size_t>(x);
+}
+
 void blitGlyph(const FT_GlyphSlot glyph, int penX, int baseline, platform::LineRaster& line) {
     const FT_Bitmap& bitmap = glyph->bitmap;
     for (unsigned y = 0; y < bitmap.rows; ++y) {
@@ -80,7 +86,7 @@ void blitGlyph(const FT_GlyphSlot glyph, int penX, int baseline, platform::LineR
                 continue;
             }
             if (bitSet(bitmap, x, y)) {
-                line.pixels[static_cast<std::size_t>(targetY * line.width + targetX)] = 1;
+                line.pixels[pixelIndex(line, targetX, targetY)] = 1;
             }
         }
     }
@@ -140,7 +146,9 @@ LineRaster rasteriseLine(FontHandle font, std::u16string_view text) {
     const int ascent = static_cast<int>(metrics.ascender >> 6);
     line.width = lineWidth(font->face, text);
     line.height = ascent - static_cast<int>(metrics.descender >> 6);
-    line.pixels.assign(static_cast<std::size_t>(line.width * line.height), 0);
+    const std::size_t pixelCount =
+        static_cast<std::size_t>(line.width) * static_cast<std::size_t>(line.height);
+    line.pixels.assign(pixelCount, 0);
     int penX = 0;
     for (std::size_t at = 0; at < text.size();) {
         if (!loadGlyph(font->face, nextCodePoint(text, at))) {

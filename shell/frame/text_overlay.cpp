@@ -127,8 +127,9 @@ void drawTextLine(std::u16string_view text, float x, float y, float r, float g, 
     glDisable(GL_DEPTH_TEST);
 
     const TextMask& mask = masks[indexOf(size)].maskOf(fontHeightOf(size), text);
-    const float originX =
-        anchor == TextAnchor::centre ? static_cast<float>(mask.lineWidth / 2) : 0.0f;
+    // A centred line moves left by half its width, in whole pixels.
+    const int halfWidth = mask.lineWidth / 2;
+    const float originX = anchor == TextAnchor::centre ? static_cast<float>(halfWidth) : 0.0f;
     glColor3f(r, g, b);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glRasterPos2f(x, y);

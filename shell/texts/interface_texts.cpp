@@ -49,7 +49,7 @@ std::u16string drawnText(Text key, std::initializer_list<Placeholder> values) {
 }
 
 std::string placeIn(Language language, int place) {
-    const std::string number = std::to_string(place);
+    std::string number = std::to_string(place);
     if (language != Language::English) {
         return number;
     }

@@ -14,8 +14,9 @@ bool ranksBefore(const GameRecord& a, const GameRecord& b) {
 
 std::vector<GameRecord> bestOfMode(const std::vector<GameRecord>& records, GameMode mode) {
     std::vector<GameRecord> best;
-    std::copy_if(records.begin(), records.end(), std::back_inserter(best),
-                 [mode](const GameRecord& record) { return record.mode == mode; });
+    std::copy_if(
+        records.begin(), records.end(), std::back_inserter(best),
+        [mode](const GameRecord& record) { return record.mode == mode && record.rows > 0; });
     std::stable_sort(best.begin(), best.end(), ranksBefore);
     if (best.size() > kRecordsPerMode) {
         best.resize(kRecordsPerMode);

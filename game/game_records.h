@@ -31,7 +31,8 @@ inline constexpr std::size_t kRecordsPerMode = 10;
 // end. Results of different modes are never compared by the records.
 bool ranksBefore(const GameRecord& a, const GameRecord& b);
 
-// The records of one mode, best first, at most kRecordsPerMode of them.
+// The records of one mode, best first, at most kRecordsPerMode of them. A
+// game that cleared no row is no result, and is never among them.
 std::vector<GameRecord> bestOfMode(const std::vector<GameRecord>& records, GameMode mode);
 
 // Adds the result to the records when it is among the best of its mode, and

@@ -130,6 +130,10 @@ void onKeyDown(int virtualKey) {
     const std::lock_guard lock(gameMutex());
     const bool repeated = isRecordable(virtualKey) && held(virtualKey);
     setHeld(virtualKey, true);
+    // The shell's screen takes the keys itself; the pad's go nowhere.
+    if (playSession.shellScreen != ShellScreen::none || resultCardTakesKey(repeated)) {
+        return;
+    }
     if (held(vk::Escape)) {
         toggleMenu();
     }

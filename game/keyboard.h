@@ -7,7 +7,10 @@
 
 // A key was pressed, or a held key repeated. Every held key acts, so keys
 // held together act together on each key-down event; only Pause and Tab act
-// on their own press alone and not on its repeats.
+// on their own press alone and not on its repeats. While the result card
+// stands, a press only closes it and a repeat does nothing. While a screen
+// of the shell is open (PlaySession::shellScreen) a press is held and does
+// nothing else.
 void onKeyDown(int virtualKey);
 
 // A key was released.

@@ -54,6 +54,7 @@ void startSessionGame() {
     playSession.piecesPlaced = 0;
     playSession.playMilliseconds = 0;
     playSession.gameEnded = false;
+    playSession.resultCardShown = false;
 }
 
 void countLockedPiece() {
@@ -73,10 +74,37 @@ void endSessionGame() {
         return;
     }
     playSession.gameEnded = true;
+    playSession.resultCardShown = !playSession.classicView && !gameState.helpVisible;
     reportEffect(effect::GameEnded{playSession.gameNumber, resultOfCurrentGame()});
+}
+
+bool resultCardTakesKey(bool repeated) {
+    if (!playSession.resultCardShown) {
+        return false;
+    }
+    if (!repeated) {
+        playSession.resultCardShown = false;
+        gameState.sceneSpin = 0.0f;
+    }
+    return true;
 }
 
 void setPanelVisible(bool visible) {
     const std::lock_guard lock(gameMutex());
     playSession.panelVisible = visible;
+}
+
+void setClassicView(bool classic) {
+    const std::lock_guard lock(gameMutex());
+    playSession.classicView = classic;
+}
+
+void setShellScreen(ShellScreen screen) {
+    const std::lock_guard lock(gameMutex());
+    playSession.shellScreen = screen;
+}
+
+void setSoundOn(bool on) {
+    const std::lock_guard lock(gameMutex());
+    gameState.soundOn = on;
 }

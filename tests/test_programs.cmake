@@ -19,6 +19,7 @@ set(CALVEX_LINUX_ONLY_PROGRAMS
     renderer_assets_test
     scaled_frame_test
     scene_geometry_test
+    screens_frame_test
     statistics_panel_frame_test
     text_overlay_test
     # Holds the key names against SDL's, whose keys Windows does not use.

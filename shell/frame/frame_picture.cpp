@@ -2,6 +2,14 @@
 
 namespace {
 
+void emptyTheWell(Board& board) {
+    for (int column = kFirstWellColumn; column <= kLastWellColumn; ++column) {
+        for (int row = kFirstWellRow; row <= kLastWellRow; ++row) {
+            board[cellIndex(column, row)] = kEmptyTile;
+        }
+    }
+}
+
 void takeHelpScreen(const GameState& state, FramePicture& picture) {
     picture.helpColour = state.helpColour;
     picture.helpAngles = state.helpAngles;
@@ -17,6 +25,10 @@ void takeBoardScene(const GameState& state, FramePicture& picture) {
     }
     picture.previewCells = state.previewCells;
     picture.levelLamps = state.levelLamps;
+    if (!picture.frame.wellContentsShown) {
+        emptyTheWell(picture.board);
+        return;
+    }
     picture.currentShape = state.currentShape;
     picture.pieceColumn = state.pieceColumn;
     picture.pieceRow = state.pieceRow;
@@ -24,9 +36,10 @@ void takeBoardScene(const GameState& state, FramePicture& picture) {
 
 }  // namespace
 
-FramePicture pictureOf(const GameState& state, const PlayOverlay& overlay) {
+FramePicture pictureOf(const GameState& state, const PlaySession& session,
+                       const PlayOverlay& overlay) {
     FramePicture picture;
-    picture.frame = describeFrame(state);
+    picture.frame = describeFrame(state, session);
     picture.overlay = overlay;
     switch (picture.frame.screen) {
         case Screen::picturePanel:

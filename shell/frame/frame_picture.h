@@ -20,7 +20,9 @@ struct FramePicture {
     std::int32_t helpShape = 0;
 
     // The board scene: its turn while it spins, the settled cells while the
-    // stack is shown, the preview, the lamps and the falling piece.
+    // stack is shown (in the well only while its contents are), the
+    // preview, the lamps and the falling piece (while the well's contents
+    // are shown).
     float sceneSpin = 0.0f;
     Board board{};
     std::array<TileId, 16> previewCells{};
@@ -29,7 +31,7 @@ struct FramePicture {
     std::int32_t pieceColumn = 0;
     std::int32_t pieceRow = 0;
 
-    // The pause notice and the statistics panel, over any screen.
+    // Every text of the frame.
     PlayOverlay overlay;
 
     bool operator==(const FramePicture&) const = default;
@@ -37,4 +39,5 @@ struct FramePicture {
 
 // The values of a screen that is not shown, and of parts of the board scene
 // that are not drawn, stay at their defaults: changing them changes nothing.
-FramePicture pictureOf(const GameState& state, const PlayOverlay& overlay = {});
+FramePicture pictureOf(const GameState& state, const PlaySession& session = {},
+                       const PlayOverlay& overlay = {});

@@ -1,7 +1,9 @@
-// What a frame shows beside the screens of the board, the menu and the
-// help: the pause notice and the statistics panel. A pure function of the
-// game state, the play session and what the player's files say, so two
-// states with equal overlays draw the same text.
+// Every text a frame draws over its screen: the notices, the help screen's
+// lines, the statistics panel, the line over the menu in front of a paused
+// game, and what stands over the well (the result card, the pause's
+// notice). A pure function of the game state, the play session and what
+// the player's files say, so two states with equal overlays draw the same
+// text.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,9 @@
 
 #include "game/game_state.h"
 #include "game/play_session.h"
+#include "shell/frame/help_lines.h"
+#include "shell/frame/player_keys.h"
+#include "shell/frame/screen_pages.h"
 
 // What the shell did with the result of a game that ended by game over,
 // named by the game's number (PlaySession::gameNumber).
@@ -26,20 +31,62 @@ struct StoredResult {
 };
 
 // What the shell knows from the player's files: the best rows of each mode
-// in the records, the name of the first key that pauses (UTF-8), and what
-// became of the last game stored.
+// in the records, the player's keys, and what became of the last game
+// stored.
 struct PlayerFacts {
     std::optional<std::uint32_t> bestClassicRows;
     std::optional<std::uint32_t> bestChallengeRows;
-    std::string pauseKeyName = "P";
+    PlayerKeys keys;
     std::optional<StoredResult> lastStored;
 };
 
+// The card over the well after a game over, top to bottom.
+struct ResultCard {
+    std::u16string title;
+    // Rows, level, pieces and time.
+    std::vector<std::u16string> counts;
+    // The place the game took in its mode's records; empty for none, or
+    // until the records have answered.
+    std::u16string place;
+    std::u16string goOn;
+
+    bool operator==(const ResultCard&) const = default;
+};
+
+// The pause's notice over the well: what it is, and the key that goes on.
+struct PauseNotice {
+    std::u16string title;
+    std::u16string goOn;
+
+    bool operator==(const PauseNotice&) const = default;
+};
+
+// The statistics panel of the classic view, in the body's size, or the
+// large one of fewer, larger lines.
+enum class PanelStyle : std::uint8_t { classic, large };
+
 struct PlayOverlay {
-    // The pause notice, empty while the pause does not hold the game.
-    std::u16string pauseNotice;
+    // The sound-off notice, while the sound is off.
+    std::u16string soundOffNotice;
+    // The help screen's lines, while it is shown.
+    HelpLines helpLines;
+    // The pause as a line in the corner, while the pause holds the game and
+    // its notice does not stand over the well.
+    std::u16string pauseLine;
     // The panel's lines top to bottom, none while it is hidden.
+    PanelStyle panelStyle = PanelStyle::classic;
     std::vector<std::u16string> panelLines;
+    // Over the menu in front of a paused game: how to go back to it.
+    std::u16string menuNote;
+    // The texts of the frame's overlay screen (frame_description.h). The
+    // shell words the records and settings screens' pages itself.
+    ResultCard resultCard;
+    PauseNotice pauseNotice;
+    RecordsPage recordsPage;
+    SettingsPage settingsPage;
+    // The notices of the player's files, over every screen; the shell words
+    // them too.
+    std::vector<std::u16string> fileNotices;
 
     bool operator==(const PlayOverlay&) const = default;
 };
@@ -47,5 +94,7 @@ struct PlayOverlay {
 PlayOverlay describeOverlay(const GameState& state, const PlaySession& session,
                             const PlayerFacts& facts);
 
-// Every character the overlay may draw, for choosing a face that has them.
+// Every character the overlay may draw in either language, with the
+// name of Chinese that the settings screen shows, for choosing a face that
+// has them.
 std::u16string overlayCharacters();

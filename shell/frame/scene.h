@@ -1,17 +1,22 @@
-// One whole frame drawn from a snapshot of the game state: the picture
-// panel, the help screen, or the board scene with the menu in front of it.
+// One whole frame: the picture panel, the help screen, or the board scene
+// with the menu in front of it, and over them the texts of the frame's
+// overlay (play_overlay.h).
 #pragma once
 
 #include "game/game_state.h"
+#include "game/play_session.h"
+#include "shell/frame/frame_description.h"
 #include "shell/frame/play_overlay.h"
 
-// Draws the frame for the state as it is now. Main thread, context current.
-void drawFrame();
+// The frame of a game state and play session, with the overlay that
+// describeOverlay gives them. Main thread, context current.
+void drawFrameOf(const GameState& state, const PlaySession& session, const PlayOverlay& overlay);
 
-// The frame for a given state, with the pause notice and the statistics
-// panel over it; drawFrame draws a snapshot through it, with no overlay.
-void drawFrameOf(const GameState& state, const PlayOverlay& overlay = {});
+// The frame of a state in a fresh play session, with its overlay for the
+// game's own keys and no records.
+void drawFrameOf(const GameState& state);
 
-// The pause notice and the statistics panel alone, as drawFrameOf draws them
-// last, over the screen.
-void drawPlayOverlay(const PlayOverlay& overlay);
+// The overlay alone, as drawFrameOf draws it last, over the screen (the
+// sound-off notice and the help lines belong to their screens); the colour
+// is white afterwards.
+void drawPlayOverlay(const FrameDescription& frame, const PlayOverlay& overlay);

@@ -10,6 +10,7 @@ int roundUpTo32(int pixels) {
 
 TextMask buildTextMask(const platform::LineRaster& line) {
     TextMask mask;
+    mask.lineWidth = line.width;
     mask.width = roundUpTo32(line.width);
     mask.height = line.height;
     const int rowBytes = mask.width / 8;

@@ -9,6 +9,7 @@
 #include "shell/platform/platform.h"
 
 struct TextMask {
+    int lineWidth = 0;               // the line's own width
     int width = 0;                   // the line's width raised to a multiple of 32
     int height = 0;                  // the line's height
     std::vector<std::uint8_t> bits;  // width * height / 8 bytes

@@ -2,7 +2,9 @@
 
 #include <GL/gl.h>
 
-#include "shell/frame/help_lines.h"
+#include <array>
+#include <map>
+
 #include "shell/frame/play_overlay.h"
 #include "shell/frame/scene_layout.h"
 #include "shell/frame/text_mask_cache.h"
@@ -14,16 +16,10 @@ namespace {
 
 constexpr int kNormalWeight = 400;
 
-// Every character the game draws is in the help lines (the sound-off
-// notice's too) or the overlay's texts.
+// Every character the game draws: the overlay's texts, which hold every
+// line of every screen but the pictures.
 const std::u16string& drawnCharacters() {
-    static const std::u16string characters = [] {
-        std::u16string text = overlayCharacters();
-        for (const HelpLine& line : helpLines()) {
-            text += line.text;
-        }
-        return text;
-    }();
+    static const std::u16string characters = overlayCharacters();
     return characters;
 }
 
@@ -33,37 +29,61 @@ platform::FontHandle createFontOfHeight(int height) {
                                  drawnCharacters()});
 }
 
-// The font of the scene's current scale when that is not the game's own
-// size, made from the same parameters; replaced when the scale changes.
-class ScaledFont {
+// The fonts of the heights drawn at the scene's current scale other than the
+// game's own font, made from the same parameters as they are first needed
+// and all let go when the scale changes.
+class ScaledFonts {
   public:
-    ~ScaledFont() { platform::deleteFont(font_); }
+    ~ScaledFonts() { clear(); }
 
     platform::FontHandle ofHeight(int height) {
-        if (height != height_) {
-            platform::deleteFont(font_);
-            font_ = createFontOfHeight(height);
-            height_ = height;
+        auto found = fonts_.find(height);
+        if (found == fonts_.end()) {
+            found = fonts_.emplace(height, createFontOfHeight(height)).first;
         }
-        return font_;
+        return found->second;
+    }
+
+    void clear() {
+        for (const auto& [height, font] : fonts_) {
+            platform::deleteFont(font);
+        }
+        fonts_.clear();
     }
 
   private:
-    int height_ = 0;
-    platform::FontHandle font_ = nullptr;
+    std::map<int, platform::FontHandle> fonts_;
 };
 
-ScaledFont scaledFont;
+ScaledFonts scaledFonts;
 
-int drawnFontHeight = glFont.height;
+double textScale = 1.0;
 
-platform::FontHandle fontOfHeight(int height) {
-    return height == glFont.height ? fontHandle : scaledFont.ofHeight(height);
+// Indexed by TextSize: the character heights at 800 x 600.
+constexpr std::array<int, kTextSizeCount> kPixelHeights = {14, 20, 28, 48};
+
+std::size_t indexOf(TextSize size) {
+    return static_cast<std::size_t>(size);
 }
 
-TextMaskCache masks([](int height, std::u16string_view text) {
-    return platform::rasteriseLine(fontOfHeight(height), text);
-});
+int fontHeightOf(TextSize size) {
+    return scaledFontHeight(-kPixelHeights[indexOf(size)], textScale);
+}
+
+platform::FontHandle fontOfHeight(int height) {
+    return height == glFont.height ? fontHandle : scaledFonts.ofHeight(height);
+}
+
+TextMaskCache::Rasteriser rasteriser() {
+    return [](int height, std::u16string_view text) {
+        return platform::rasteriseLine(fontOfHeight(height), text);
+    };
+}
+
+// A cache for each size, so that sizes drawn in one frame keep their masks.
+std::array<TextMaskCache, kTextSizeCount> masks = {
+    TextMaskCache(rasteriser()), TextMaskCache(rasteriser()), TextMaskCache(rasteriser()),
+    TextMaskCache(rasteriser())};
 
 }  // namespace
 
@@ -77,11 +97,24 @@ void createTextFont() {
 }
 
 void setTextScale(double scale) {
-    drawnFontHeight = scaledFontHeight(glFont.height, scale);
+    if (scale != textScale) {
+        scaledFonts.clear();
+        textScale = scale;
+    }
+}
+
+int pixelHeightOf(TextSize size) {
+    return kPixelHeights[indexOf(size)];
 }
 
 void drawText(const char16_t* text, std::int32_t count, float x, float y, float r, float g,
               float b) {
+    drawTextLine(std::u16string_view(text, count > 0 ? static_cast<std::size_t>(count) : 0), x, y,
+                 r, g, b, TextSize::body);
+}
+
+void drawTextLine(std::u16string_view text, float x, float y, float r, float g, float b,
+                  TextSize size, TextAnchor anchor) {
     GLboolean lighting = GL_FALSE;
     GLboolean texturing = GL_FALSE;
     glGetBooleanv(GL_LIGHTING, &lighting);
@@ -93,13 +126,14 @@ void drawText(const char16_t* text, std::int32_t count, float x, float y, float 
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
 
-    const TextMask& mask =
-        masks.maskOf(drawnFontHeight,
-                     std::u16string_view(text, count > 0 ? static_cast<std::size_t>(count) : 0));
+    const TextMask& mask = masks[indexOf(size)].maskOf(fontHeightOf(size), text);
+    // A centred line moves left by half its width, in whole pixels.
+    const int halfWidth = mask.lineWidth / 2;
+    const float originX = anchor == TextAnchor::centre ? static_cast<float>(halfWidth) : 0.0f;
     glColor3f(r, g, b);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glRasterPos2f(x, y);
-    glBitmap(mask.width, mask.height, 0.0f, 0.0f, 0.0f, 0.0f, mask.bits.data());
+    glBitmap(mask.width, mask.height, originX, 0.0f, 0.0f, 0.0f, mask.bits.data());
 
     if (lighting != GL_FALSE) {
         glEnable(GL_LIGHTING);

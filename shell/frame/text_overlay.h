@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "shell/platform/platform.h"
 
@@ -39,3 +40,17 @@ void setTextScale(double scale);
 // depth test is on.
 void drawText(const char16_t* text, std::int32_t count, float x, float y, float r, float g,
               float b);
+
+// The sizes of the game's text, as character heights in pixels at 800 x
+// 600; each scales with the scene as glFont's own height (the body) does.
+enum class TextSize : std::uint8_t { body, note, large, title };
+inline constexpr int kTextSizeCount = 4;
+int pixelHeightOf(TextSize size);
+
+// Where a line stands against its x: its left end, or its middle.
+enum class TextAnchor : std::uint8_t { left, centre };
+
+// drawText at a size, with the line's left end or its middle at x, and the
+// bottom of the line at y, as drawText leaves things.
+void drawTextLine(std::u16string_view text, float x, float y, float r, float g, float b,
+                  TextSize size, TextAnchor anchor = TextAnchor::left);

@@ -19,8 +19,11 @@ struct Settings {
     // The physical keys of each action, indexed by Action; no key is in two
     // lists. An empty list leaves the action without a key.
     std::array<std::vector<int>, kActionCount> bindings;
-    // Whether the side panel is shown from the start.
-    bool panelOn = false;
+    // Whether the side panel is shown from the start: unless the file says,
+    // it is, but not in the classic view.
+    bool panelOn = true;
+    // The game's first look and keys, without the additions made since.
+    bool classicView = false;
     // The language of the game's text, "zh" or "en"; empty when the player
     // has not chosen one.
     std::string language;

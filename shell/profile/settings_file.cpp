@@ -141,6 +141,7 @@ class SettingsParser {
 
     SettingsReading finish() {
         bindKeys();
+        settleThePanel();
         std::stable_sort(
             diagnostics_.begin(), diagnostics_.end(),
             [](const Diagnostic& a, const Diagnostic& b) { return a.lineNumber < b.lineNumber; });
@@ -205,6 +206,10 @@ class SettingsParser {
             readPanel(value, lineNumber);
             return;
         }
+        if (equalIgnoringAsciiCase(name, "classic")) {
+            readClassic(value, lineNumber);
+            return;
+        }
         if (equalIgnoringAsciiCase(name, "language")) {
             readLanguage(value, lineNumber);
             return;
@@ -218,23 +223,10 @@ class SettingsParser {
             return;
         }
         if (equalIgnoringAsciiCase(name, "sound")) {
-            readSwitch("sound", value, settings_.soundOn, lineNumber);
+            readOnOff("sound", value, lineNumber, settings_.soundOn);
             return;
         }
         diagnose(lineNumber, "unknown game setting " + quoted(name));
-    }
-
-    void readPanel(std::string_view value, std::size_t lineNumber) {
-        readSwitch("panel", value, settings_.panelOn, lineNumber);
-    }
-
-    void readSwitch(std::string_view name, std::string_view value, bool& setting,
-                    std::size_t lineNumber) {
-        if (equalIgnoringAsciiCase(value, "on") || equalIgnoringAsciiCase(value, "off")) {
-            setting = equalIgnoringAsciiCase(value, "on");
-            return;
-        }
-        diagnose(lineNumber, std::string(name) + " is on or off, not " + quoted(value));
     }
 
     void readLevel(std::string_view value, std::size_t lineNumber) {
@@ -243,6 +235,33 @@ class SettingsParser {
             return;
         }
         diagnose(lineNumber, "level is a number from 1 to 7, not " + quoted(value));
+    }
+
+    void readPanel(std::string_view value, std::size_t lineNumber) {
+        if (readOnOff("panel", value, lineNumber, settings_.panelOn)) {
+            panelNamed_ = true;
+        }
+    }
+
+    void readClassic(std::string_view value, std::size_t lineNumber) {
+        readOnOff("classic", value, lineNumber, settings_.classicView);
+    }
+
+    bool readOnOff(std::string_view name, std::string_view value, std::size_t lineNumber,
+                   bool& setting) {
+        if (equalIgnoringAsciiCase(value, "on") || equalIgnoringAsciiCase(value, "off")) {
+            setting = equalIgnoringAsciiCase(value, "on");
+            return true;
+        }
+        diagnose(lineNumber, std::string(name) + " is on or off, not " + quoted(value));
+        return false;
+    }
+
+    // The classic view starts without the panel, unless the file names it.
+    void settleThePanel() {
+        if (!panelNamed_ && settings_.classicView) {
+            settings_.panelOn = false;
+        }
     }
 
     void readLanguage(std::string_view value, std::size_t lineNumber) {
@@ -313,6 +332,7 @@ class SettingsParser {
     std::string_view label_;
     Section section_ = Section::None;
     Settings settings_ = defaultSettings();
+    bool panelNamed_ = false;
     std::vector<KeyLine> keyLines_;
     std::vector<Diagnostic> diagnostics_;
 };
@@ -336,7 +356,7 @@ std::string_view onOrOff(bool on) {
 
 // The settings a file's lines can name: the actions in their order, then
 // the view's and the game's settings.
-enum class Named : std::size_t { Panel = kActionCount, Language, Level, Sound, Count };
+enum class Named : std::size_t { Panel = kActionCount, Classic, Language, Level, Sound, Count };
 inline constexpr std::size_t kNamedCount = static_cast<std::size_t>(Named::Count);
 
 struct NamedSetting {
@@ -348,6 +368,8 @@ NamedSetting namedSetting(std::size_t index) {
     switch (static_cast<Named>(index)) {
         case Named::Panel:
             return {Section::View, "panel"};
+        case Named::Classic:
+            return {Section::View, "classic"};
         case Named::Language:
             return {Section::View, "language"};
         case Named::Level:
@@ -381,6 +403,9 @@ std::string lineOf(const Settings& settings, std::size_t index) {
     switch (static_cast<Named>(index)) {
         case Named::Panel:
             value = onOrOff(settings.panelOn);
+            break;
+        case Named::Classic:
+            value = onOrOff(settings.classicView);
             break;
         case Named::Language:
             value = settings.language;

@@ -5,7 +5,8 @@
 //   left = Left, A        (the keys of an action, named as in key_names.h)
 //   pause = P, Pause
 //   [view]
-//   panel = off           (on or off)
+//   panel = off           (on or off; unless named, on but in the classic view)
+//   classic = on          (on or off: the game's first look and keys)
 //   language = zh         (zh, en, or empty for the game's own choice)
 //   [game]
 //   level = 1             (the level games start at, 1 to 7)

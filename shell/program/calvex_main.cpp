@@ -1,7 +1,7 @@
 // Calvex: the command line, then one run of the game.
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <system_error>
 
 #include "shell/platform/platform.h"
 #include "shell/profile/settings_file.h"
@@ -58,7 +58,8 @@ int checkedOutput(int status) {
         return status;
     }
     if (errno != 0) {
-        std::fprintf(stderr, "calvex: write error: %s\n", std::strerror(errno));
+        std::fprintf(stderr, "calvex: write error: %s\n",
+                     std::generic_category().message(errno).c_str());
     } else {
         std::fputs("calvex: write error\n", stderr);
     }

@@ -65,7 +65,7 @@ int runCalvex(const CalvexOptions& options, GameStore storeGame) {
     useKeyBindings(settings);
     closeScreens();
     useScreenSettings(settings);
-    setPauseKeyName(pauseKeyNameOf(settings));
+    setPlayerKeys(playerKeysOf(settings));
     loadPlayerRecords();
     createTextFont();
     initGameState();
@@ -73,6 +73,7 @@ int runCalvex(const CalvexOptions& options, GameStore storeGame) {
     setStartingLevel(settings.startingLevel);
     newGame();
     setPanelVisible(settings.panelOn);
+    setClassicView(settings.classicView);
     DataSearch archive = findDataArchive(options);
     const bool windowReady =
         createGameWindow(archive.archive.get(), options.window, describeDataProblemForBox(archive));

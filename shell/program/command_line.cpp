@@ -182,13 +182,17 @@ std::string usageText() {
         "\n"
         "F11 or Alt+Enter switches between the window and fullscreen. The picture\n"
         "keeps its proportions in any size of window, with black bars beside it.\n"
-        "P or Pause pauses a game, Tab shows or hides the statistics panel.\n"
+        "P or Pause pauses a game, Tab shows or hides the statistics panel; the\n"
+        "help screen in the menu lists every key and the gamepad's buttons.\n"
         "In the menu or a paused game, R shows the records and O the settings,\n"
         "where the keys, the panel, the language, the sound and the starting\n"
         "level are chosen and saved at once; Escape closes them.\n"
         "\n";
-    const std::string files = "The keys can be chosen in " + std::string(kSettingsFileText) +
-                              ";\nthe best games are kept in " + kRecordsFileText + ".\n\n";
+    const std::string files =
+        "The keys can be chosen in " + std::string(kSettingsFileText) +
+        ",\nand \"classic = on\" under [view] there gives back the game's first look;\n"
+        "the best games are kept in " +
+        kRecordsFileText + ".\n\n";
     return options + files +
            "Without --data the game looks for data.xq in the working directory, then\n"
 #if defined(_WIN32)

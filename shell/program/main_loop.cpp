@@ -25,8 +25,8 @@ std::uint64_t framePeriodMicroseconds() {
     return static_cast<std::uint64_t>(1e6 / platform::refreshRateHz());
 }
 
-void drawAndPresent(const GameState& state, const FramePicture& picture) {
-    drawFrameOf(state, picture.overlay);
+void drawAndPresent(const PlaySnapshot& snapshot, const FramePicture& picture) {
+    drawFrameOf(snapshot.game, snapshot.session, picture.overlay);
     platform::swapBuffers();
     windowFrame().drawn(picture);
 }
@@ -85,7 +85,7 @@ void windowProc(const platform::Event& event) {
             break;
         case EventType::PadDown:
             // The pad works the game, never the screens over it.
-            if (openScreen() == OpenScreen::none) {
+            if (openScreen() == ShellScreen::none) {
                 takePadEvent(event, platform::nowMicroseconds());
             }
             break;
@@ -115,16 +115,17 @@ void runMainLoop(RecordsWriter& records) {
         }
         showStoredGames(records.takeAnswers());
         const std::uint64_t now = platform::nowMicroseconds();
-        if (openScreen() == OpenScreen::none) {
+        if (openScreen() == ShellScreen::none) {
             repeatHeldPadKeys(now);
         }
         std::uint64_t wakeAt = nextPadRepeat().value_or(platform::kNoDeadline);
         const PlaySnapshot snapshot = snapshotPlay();
-        const FramePicture picture = pictureOf(snapshot.game, overlayOf(snapshot));
+        const FramePicture picture =
+            pictureOf(snapshot.game, snapshot.session, overlayOf(snapshot));
         if (windowFrame().needsFrame(picture)) {
             if (now >= nextFrame) {
                 nextFrame = now + period;
-                drawAndPresent(snapshot.game, picture);
+                drawAndPresent(snapshot, picture);
                 continue;
             }
             wakeAt = std::min(wakeAt, nextFrame);
@@ -135,7 +136,7 @@ void runMainLoop(RecordsWriter& records) {
 
 void wakeForNewPicture() {
     const PlaySnapshot snapshot = snapshotPlay();
-    if (windowFrame().wakesLoop(pictureOf(snapshot.game, overlayOf(snapshot)))) {
+    if (windowFrame().wakesLoop(pictureOf(snapshot.game, snapshot.session, overlayOf(snapshot)))) {
         platform::wakeEventLoop();
     }
 }

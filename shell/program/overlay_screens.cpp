@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "game/game_lock.h"
-#include "game/game_state.h"
 #include "game/piece_lifecycle.h"
 #include "game/play_session.h"
 #include "game/virtual_keys.h"
@@ -24,7 +23,7 @@
 namespace {
 
 struct Screens {
-    OpenScreen open = OpenScreen::none;
+    ShellScreen open = ShellScreen::none;
     Settings inForce = defaultSettings();
     std::optional<SettingsScreen> settings;
 };
@@ -84,25 +83,32 @@ SettingsPage settingsPageOf(const SettingsScreenView& view) {
     return page;
 }
 
-// R and O act from the menu (not over the help screen or the picture
-// panel) and while the pause holds the game.
+// R and O act from the menu (not over the help screen, the picture panel
+// or the result card) and while the pause holds the game, outside the
+// classic view.
 bool screensCanOpen() {
     const PlaySnapshot snapshot = snapshotPlay();
-    if (pauseHolds(snapshot.game, snapshot.session)) {
+    const PlaySession& session = snapshot.session;
+    if (session.classicView || session.resultCardShown) {
+        return false;
+    }
+    if (pauseHolds(snapshot.game, session)) {
         return true;
     }
-    return snapshot.game.menuVisible && describeFrame(snapshot.game).screen == Screen::boardScene;
+    return snapshot.game.menuVisible &&
+           describeFrame(snapshot.game, session).screen == Screen::boardScene;
 }
 
-void setSoundOn(bool on) {
-    const std::lock_guard lock(gameMutex());
-    gameState.soundOn = on;
+// The screen open, here and in the play session, which frames read.
+void show(ShellScreen screen) {
+    screens.open = screen;
+    setShellScreen(screen);
 }
 
 // The settings chosen, at work at once: what each change touches.
 void putToWork(const Settings& before, const Settings& after, Language language) {
     useKeyBindings(after);
-    setPauseKeyName(pauseKeyNameOf(after));
+    setPlayerKeys(playerKeysOf(after));
     if (after.panelOn != before.panelOn) {
         setPanelVisible(after.panelOn);
     }
@@ -127,11 +133,11 @@ void save(SettingsScreen& screen) {
 void openOn(int physicalKey) {
     const std::lock_guard lock(screensMutex);
     if (physicalKey == vk::KeyR) {
-        screens.open = OpenScreen::records;
+        show(ShellScreen::records);
         return;
     }
-    screens.open = OpenScreen::settings;
     screens.settings.emplace(screens.inForce, interfaceLanguage());
+    show(ShellScreen::settings);
 }
 
 void workSettingsScreen(int physicalKey) {
@@ -140,7 +146,7 @@ void workSettingsScreen(int physicalKey) {
     const Settings before = screen.settings();
     switch (screen.press(physicalKey)) {
         case SettingsScreen::Answer::Closed:
-            screens.open = OpenScreen::none;
+            show(ShellScreen::none);
             screens.settings.reset();
             return;
         case SettingsScreen::Answer::Changed:
@@ -163,25 +169,25 @@ void useScreenSettings(const Settings& settings) {
 
 bool takeScreenKey(int physicalKey) {
     switch (openScreen()) {
-        case OpenScreen::none:
+        case ShellScreen::none:
             if ((physicalKey == vk::KeyR || physicalKey == vk::KeyO) && screensCanOpen()) {
                 openOn(physicalKey);
                 return true;
             }
             return false;
-        case OpenScreen::records:
+        case ShellScreen::records:
             if (physicalKey == vk::Escape) {
                 closeScreens();
             }
             return true;
-        case OpenScreen::settings:
+        case ShellScreen::settings:
             workSettingsScreen(physicalKey);
             return true;
     }
     return false;
 }
 
-OpenScreen openScreen() {
+ShellScreen openScreen() {
     const std::lock_guard lock(screensMutex);
     return screens.open;
 }
@@ -191,9 +197,9 @@ ScreenPages currentScreenPages() {
     pages.notices = wrapped(currentNotices());
     const std::lock_guard lock(screensMutex);
     pages.open = screens.open;
-    if (screens.open == OpenScreen::records) {
+    if (screens.open == ShellScreen::records) {
         pages.records = recordsPageOf(recordsTableNow());
-    } else if (screens.open == OpenScreen::settings) {
+    } else if (screens.open == ShellScreen::settings) {
         pages.settings = settingsPageOf(screens.settings->view());
     }
     return pages;
@@ -201,6 +207,6 @@ ScreenPages currentScreenPages() {
 
 void closeScreens() {
     const std::lock_guard lock(screensMutex);
-    screens.open = OpenScreen::none;
+    show(ShellScreen::none);
     screens.settings.reset();
 }

@@ -1,7 +1,9 @@
 // The records and settings screens in the running game: R and O open them
 // from the menu and while the pause holds the game, and while one is open
 // every key press goes to it, before the bindings map it, so the settings
-// screen can capture any physical key. Escape closes either. A change on
+// screen can capture any physical key. Escape closes either. Neither opens
+// over the result card or in the classic view. The screen open is the play
+// session's (PlaySession::shellScreen), so frames show it. A change on
 // the settings screen is put to work at once (keys, pause notice, panel,
 // sound, language, starting level) and saved in the settings file; a save
 // that fails is said on the screen and on standard error. Keys come on the
@@ -10,10 +12,9 @@
 
 #include <vector>
 
+#include "game/play_session.h"
 #include "shell/frame/screen_pages.h"
 #include "shell/profile/settings.h"
-
-enum class OpenScreen { none, records, settings };
 
 // The settings in force, which the settings screen opens on; called once
 // at start-up with the player's settings.
@@ -24,11 +25,11 @@ void useScreenSettings(const Settings& settings);
 // thread, outside the game lock.
 bool takeScreenKey(int physicalKey);
 
-OpenScreen openScreen();
+ShellScreen openScreen();
 
 // What the frames draw of the screens and notices now.
 struct ScreenPages {
-    OpenScreen open = OpenScreen::none;
+    ShellScreen open = ShellScreen::none;
     RecordsPage records;
     SettingsPage settings;
     // The notices of the player's files (player_notices.h), wrapped.

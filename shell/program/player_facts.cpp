@@ -1,6 +1,9 @@
 #include "shell/program/player_facts.h"
 
 #include <mutex>
+#include <utility>
+
+#include "shell/program/overlay_screens.h"
 
 namespace {
 
@@ -28,9 +31,9 @@ void setBestRows(const std::vector<GameRecord>& records) {
     facts.bestChallengeRows = bestRowsOf(records, GameMode::Challenge);
 }
 
-void setPauseKeyName(const std::string& name) {
+void setPlayerKeys(const PlayerKeys& keys) {
     const std::lock_guard lock(factsMutex);
-    facts.pauseKeyName = name;
+    facts.keys = keys;
 }
 
 void setStoredResult(const StoredResult& stored) {
@@ -39,5 +42,14 @@ void setStoredResult(const StoredResult& stored) {
 }
 
 PlayOverlay overlayOf(const PlaySnapshot& snapshot) {
-    return describeOverlay(snapshot.game, snapshot.session, currentPlayerFacts());
+    PlayOverlay overlay = describeOverlay(snapshot.game, snapshot.session, currentPlayerFacts());
+    ScreenPages pages = currentScreenPages();
+    overlay.fileNotices = std::move(pages.notices);
+    // The session's screen decides, as the frame's description does.
+    if (snapshot.session.shellScreen == ShellScreen::records) {
+        overlay.recordsPage = std::move(pages.records);
+    } else if (snapshot.session.shellScreen == ShellScreen::settings) {
+        overlay.settingsPage = std::move(pages.settings);
+    }
+    return overlay;
 }

@@ -1,9 +1,8 @@
 // The facts from the player's files that frames show (the best rows of each
-// mode, the name of the pause key, what became of the last game stored),
+// mode, the player's keys, what became of the last game stored),
 // kept for the main loop and the timer thread, which both picture frames.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "game/game_lock.h"
@@ -14,8 +13,8 @@ PlayerFacts currentPlayerFacts();
 
 // The best rows of each mode from these records.
 void setBestRows(const std::vector<GameRecord>& records);
-// The name the pause notice gives its key.
-void setPauseKeyName(const std::string& name);
+// The keys the help screen and the notices name.
+void setPlayerKeys(const PlayerKeys& keys);
 // What the shell did with the latest game stored.
 void setStoredResult(const StoredResult& stored);
 

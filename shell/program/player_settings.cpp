@@ -31,10 +31,22 @@ int writePlayerSettings(const Settings& inForce) {
     return kExitQuit;
 }
 
-std::string pauseKeyNameOf(const Settings& settings) {
-    const auto& keys = settings.bindings[static_cast<std::size_t>(Action::Pause)];
-    if (keys.empty()) {
-        return "-";
-    }
-    return std::string(nameOfVirtualKey(keys.front()));
+PlayerKeys playerKeysOf(const Settings& settings) {
+    const auto boundTo = [&settings](Action action) {
+        BoundKeys keys;
+        for (const int key : settings.bindings[static_cast<std::size_t>(action)]) {
+            keys.push_back({key, std::string(nameOfVirtualKey(key))});
+        }
+        return keys;
+    };
+    PlayerKeys keys;
+    keys.left = boundTo(Action::Left);
+    keys.right = boundTo(Action::Right);
+    keys.turn = boundTo(Action::Turn);
+    keys.down = boundTo(Action::Down);
+    keys.drop = boundTo(Action::Drop);
+    keys.sound = boundTo(Action::Sound);
+    keys.pause = boundTo(Action::Pause);
+    keys.panel = boundTo(Action::Panel);
+    return keys;
 }

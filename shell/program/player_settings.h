@@ -1,11 +1,11 @@
 // The player's settings in the running game: read once at start-up, their
 // diagnostics on standard error, and put to work: the key bindings of the
-// main loop, the panel at the start, the pause notice's key; and written on
-// request, for `calvex --write-settings`.
+// main loop, the panel at the start, the classic view, and the keys the
+// help screen and the notices name; and written on request, for
+// `calvex --write-settings`.
 #pragma once
 
-#include <string>
-
+#include "shell/frame/player_keys.h"
 #include "shell/profile/settings_file.h"
 
 // The settings of the player's file, each diagnostic a line on standard
@@ -18,5 +18,5 @@ SettingsReading loadPlayerSettings();
 // the file holds the settings, 1 when it could not be written.
 int writePlayerSettings(const Settings& inForce);
 
-// The name of the first key that pauses, as the pause notice shows it.
-std::string pauseKeyNameOf(const Settings& settings);
+// The keys of the settings, named as the settings file names them.
+PlayerKeys playerKeysOf(const Settings& settings);

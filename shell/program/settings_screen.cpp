@@ -16,11 +16,6 @@ constexpr std::array<Text, kActionCount> kActionTitles = {
     Text::SettingsDrop, Text::SettingsSound, Text::SettingsPause, Text::SettingsPanel,
 };
 
-// Each language by its own name, as language choosers show them.
-std::string_view ownNameOf(Language language) {
-    return language == Language::English ? "English" : "中文";
-}
-
 std::string keysText(const std::vector<int>& keys, Language language) {
     std::string text;
     for (const int key : keys) {

@@ -32,10 +32,39 @@ std::string_view text(Text key) {
     return textIn(interfaceLanguage(), key);
 }
 
+std::string filledTextIn(Language language, Text key, std::initializer_list<Placeholder> values) {
+    return fillPlaceholders(textIn(language, key), values);
+}
+
 std::string filledText(Text key, std::initializer_list<Placeholder> values) {
-    return fillPlaceholders(text(key), values);
+    return filledTextIn(interfaceLanguage(), key, values);
+}
+
+std::u16string drawnTextIn(Language language, Text key, std::initializer_list<Placeholder> values) {
+    return utf16FromUtf8(filledTextIn(language, key, values));
 }
 
 std::u16string drawnText(Text key, std::initializer_list<Placeholder> values) {
-    return utf16FromUtf8(filledText(key, values));
+    return drawnTextIn(interfaceLanguage(), key, values);
+}
+
+std::string placeIn(Language language, int place) {
+    std::string number = std::to_string(place);
+    if (language != Language::English) {
+        return number;
+    }
+    const int lastTwo = place % 100;
+    if (lastTwo >= 11 && lastTwo <= 13) {
+        return number + "th";
+    }
+    switch (place % 10) {
+        case 1:
+            return number + "st";
+        case 2:
+            return number + "nd";
+        case 3:
+            return number + "rd";
+        default:
+            return number + "th";
+    }
 }

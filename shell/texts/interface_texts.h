@@ -37,12 +37,61 @@ enum class Text : std::uint8_t {
     HelpChallenge,
     HelpAuthor,
     HelpContact,
-    // The notices in the top left corner; {key}: the pause key's name.
+    // The contact line of the classic view, as the game first had it.
+    HelpContactClassic,
+    // The lines the help screen adds below its first ones outside the
+    // classic view: the other keys, then the gamepad's controls.
+    HelpMoreKeys,
+    HelpPause,
+    HelpPanel,
+    HelpFullscreen,
+    HelpRecords,
+    HelpSettings,
+    HelpGamepad,
+    HelpPadDirections,
+    HelpPadA,
+    HelpPadB,
+    HelpPadY,
+    HelpPadStartAndBack,
+    // The player's keys as the help lines and the notices name them, in
+    // {keys}: the arrows and Space by their words, any other key by its
+    // {name}; several keys as alternatives, {keys} then one more {key}; an
+    // action without a key.
+    KeyUpArrow,
+    KeyLeftArrow,
+    KeyRightArrow,
+    KeyDownArrow,
+    KeySpace,
+    KeyNamed,
+    KeyAlternative,
+    KeyNone,
+    // The notices: sound off in the top left corner, naming its {keys}; the
+    // pause as a line under it in the classic view, naming its first {key};
+    // the pause over the well, a title and how to go on; and the line over
+    // the menu in front of a paused game.
     SoundOffNotice,
     PauseNotice,
-    // The statistics panel, a line each: the mode; {rows} and {level};
-    // {pieces} and {time} (m:ss); the best {rows} of the mode, or none yet;
-    // the end of the game, plain or with a new record.
+    PauseTitle,
+    PauseGoOn,
+    MenuBackToTheGame,
+    // The card over the well after a game over: the title, the ended game's
+    // {rows}, {level}, {pieces} and {time}, its place in the records (the
+    // best, or the {place} as an ordinal from 2 on), and how to go on.
+    CardTitle,
+    CardNewBest,
+    CardPlace,
+    CardGoOn,
+    // The counts of the card and the statistics panel: {rows}, {level},
+    // {pieces}, {time} (m:ss), the best {rows} of the mode, or none yet.
+    StatRows,
+    StatLevel,
+    StatPieces,
+    StatTime,
+    StatBest,
+    // The statistics panel of the classic view, a line each: the mode; {rows}
+    // and {level}; {pieces} and {time} (m:ss); the best {rows} of the mode,
+    // or none yet (the large panel ends with it too); the end of the game,
+    // plain or with a new best.
     PanelClassic,
     PanelChallenge,
     PanelRowsAndLevel,
@@ -137,7 +186,14 @@ extern const TextEntries kEnglishTexts;
 std::string_view textIn(Language language, Text key);
 std::string_view text(Text key);
 
-// The text of a key in the interface's language with its placeholders
-// filled; in UTF-16, as the text overlay draws it.
+// The text of a key in a language, or in the interface's language, with its
+// placeholders filled; in UTF-16, as the text overlay draws it.
+std::string filledTextIn(Language language, Text key, std::initializer_list<Placeholder> values);
 std::string filledText(Text key, std::initializer_list<Placeholder> values);
+std::u16string drawnTextIn(Language language, Text key,
+                           std::initializer_list<Placeholder> values = {});
 std::u16string drawnText(Text key, std::initializer_list<Placeholder> values = {});
+
+// A place counted from 1 as the language writes it in CardPlace: "3rd" in
+// English, the number alone in Chinese.
+std::string placeIn(Language language, int place);

@@ -16,3 +16,7 @@ Language interfaceLanguage() {
 void setInterfaceLanguage(Language language) {
     chosen.store(language);
 }
+
+std::string_view ownNameOf(Language language) {
+    return language == Language::English ? "English" : "中文";
+}

@@ -56,4 +56,20 @@ TEST(GameRecords, KeepTheTenBestOfEachModeApart) {
     EXPECT_EQ(records.back().mode, GameMode::Challenge) << "Classic first, then Challenge";
 }
 
+// A game that cleared no row is no result, even where the records have
+// room: it enters neither empty records nor the modes' free places, and one
+// that records of before kept is dropped.
+TEST(GameRecords, AGameOfNoRowsIsNoResult) {
+    std::vector<GameRecord> records;
+    EXPECT_FALSE(enterRecord(records, result(0, 1, 10)));
+    EXPECT_TRUE(records.empty());
+    ASSERT_TRUE(enterRecord(records, result(1, 1, 20)));
+    EXPECT_FALSE(enterRecord(records, result(0, 7, 5, GameMode::Challenge)));
+    EXPECT_FALSE(enterRecord(records, result(0, 1, 30)));
+    EXPECT_EQ(records, std::vector<GameRecord>{result(1, 1, 20)});
+
+    const std::vector<GameRecord> kept = {result(0, 1, 40), result(3, 1, 50)};
+    EXPECT_EQ(bestOfMode(kept, GameMode::Classic), std::vector<GameRecord>{result(3, 1, 50)});
+}
+
 }  // namespace

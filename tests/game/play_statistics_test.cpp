@@ -150,6 +150,7 @@ TEST_F(GameResult, AGameOverReportsTheResultOfItsMode) {
 
 TEST_F(GameResult, AResumedEndedGameIsNoSecondResultAndItsStatisticsStay) {
     stepDown();
+    tap(vk::Escape);  // closes the result card
     tap(vk::Escape);  // resumes the ended game
     ASSERT_FALSE(gameState.menuVisible);
     placePiece(4, 5, 1);
@@ -166,6 +167,7 @@ TEST_F(GameResult, TheEndStaysShownUntilTheNextGame) {
     stepDown();
     ASSERT_TRUE(playSession.gameEnded);
     gameState.menuSelection = kMenuClassic;
+    tap(vk::Return);  // closes the result card
     tap(vk::Return);
     EXPECT_FALSE(playSession.gameEnded);
     EXPECT_EQ(gameEndings(), 1);

@@ -60,6 +60,7 @@ pkg-config)
 cmake)
     work=$4
     rm -rf "$work"
+    mkdir -p "$(dirname "$work")"
     cmake -S "$3" -B "$work" -DCMAKE_PREFIX_PATH="$2" >"$work.log" 2>&1 ||
         { cat "$work.log"; fail "find_package(Tessork)"; }
     cmake --build "$work" >>"$work.log" 2>&1 || { cat "$work.log"; fail "building"; }

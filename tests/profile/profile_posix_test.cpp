@@ -98,8 +98,11 @@ TEST(ProfilePosix, ALinkIntoAFolderWithoutWritePermissionIsAnErrorNamingBothPath
     fs::permissions(dotfiles, kReadOnlyFolder);
     const std::string expected = "cannot save the result in " + link.string() + ", a link to " +
                                  (dotfiles / "records.tsv").string() + ": Permission denied";
+    // A result that enters the records, so that they are written.
+    GameRecord result;
+    result.rows = 5;
     expectAsUnprivilegedUser([&] {
-        const RecordSaving saving = addRecord(GameRecord{}, link);
+        const RecordSaving saving = addRecord(result, link);
         return !saving.entered && saving.error == expected && fs::is_symlink(link);
     });
     fs::permissions(dotfiles, fs::perms::owner_all);

@@ -45,7 +45,8 @@ TEST(SettingsFile, TheDefaultFileAndAnEmptyOneGiveTheDefaults) {
         "pause = P, Pause\n"
         "panel = Tab\n"
         "[view]\n"
-        "panel = off\n";
+        "panel = on\n"
+        "classic = off\n";
     for (const char* text : {defaultFile, "", "\n\n   \t\n# only a comment"}) {
         const SettingsReading reading = parsed(text);
         EXPECT_EQ(reading.settings, defaultSettings()) << text;
@@ -56,7 +57,8 @@ TEST(SettingsFile, TheDefaultFileAndAnEmptyOneGiveTheDefaults) {
         {37}, {39}, {38}, {40}, {32}, {'M'}, {'P', vk::Pause}, {vk::Tab}};
     EXPECT_EQ(std::vector<std::vector<int>>(defaults.bindings.begin(), defaults.bindings.end()),
               expected);
-    EXPECT_FALSE(defaults.panelOn);
+    EXPECT_TRUE(defaults.panelOn);
+    EXPECT_FALSE(defaults.classicView);
     EXPECT_EQ(defaults.language, "");
 }
 
@@ -73,8 +75,13 @@ TEST(SettingsFile, GoodLinesReplaceTheDefaultsOfTheActionsTheyName) {
     keysOf(turnAndDownSwapped, Action::Turn) = {key("Down"), key("W")};
     keysOf(turnAndDownSwapped, Action::Down) = {key("Up")};
     Settings view = defaultSettings();
-    view.panelOn = true;
+    view.panelOn = false;
     view.language = "en";
+    Settings classic = defaultSettings();
+    classic.classicView = true;
+    classic.panelOn = false;
+    Settings classicWithThePanel = classic;
+    classicWithThePanel.panelOn = true;
     const GoodCase cases[] = {
         {"[keys]\ndown = S\n", defaultsWith(Action::Down, {'S'})},
         {"[keys]\nleft = Right\nright = Left\n", swapped},
@@ -89,14 +96,19 @@ TEST(SettingsFile, GoodLinesReplaceTheDefaultsOfTheActionsTheyName) {
         {"[keys]\npause = F5\npause = Pause\n", defaultsWith(Action::Pause, {116, vk::Pause})},
         {"[keys]\nleft = A, a, A\n", defaultsWith(Action::Left, {'A'})},
         {"[keys]\ndrop = Left Shift, Right Shift\n", defaultsWith(Action::Drop, {16})},
-        {"[keys]\ndown = S\r\n[view]\r\npanel = on\r\nlanguage = en\r\n",
+        {"[keys]\ndown = S\r\n[view]\r\npanel = off\r\nlanguage = en\r\n",
          [] {
              Settings s = defaultsWith(Action::Down, {'S'});
-             s.panelOn = true;
+             s.panelOn = false;
              s.language = "en";
              return s;
          }()},
-        {"[view]\npanel = ON\nlanguage = EN\n", view},
+        {"[view]\npanel = OFF\nlanguage = EN\n", view},
+        {"[view]\nclassic = on\n", classic},
+        {"[view]\nclassic = On\npanel = off\n", classic},
+        {"[view]\nclassic = on\npanel = on\n", classicWithThePanel},
+        {"[view]\npanel = on\nclassic = on\n", classicWithThePanel},
+        {"[view]\nclassic = on\nclassic = off\n", defaultSettings()},
         {"[view]\nlanguage = zh\nlanguage =\n", defaultSettings()},
         {"[GAME]\nLevel = 4\nsound = OFF\n",
          [] {
@@ -151,6 +163,7 @@ TEST(SettingsFile, EachBadLineGivesOneDiagnosticWithItsNumberAndAloneIsIgnored) 
          "calvex.conf:2: a key name is missing after the last comma in \"A,\"", 2},
         {"[keys]\nleft = , A\n", "calvex.conf:2: no comma between the key names in \", A\"", 2},
         {"[view]\npanel = yes\n", "calvex.conf:2: panel is on or off, not \"yes\"", 2},
+        {"[view]\nclassic = 1\n", "calvex.conf:2: classic is on or off, not \"1\"", 2},
         {"[view]\nlanguage = fr\n", "calvex.conf:2: language is zh or en, not \"fr\"", 2},
         {"[view]\nzoom = 2\n", "calvex.conf:2: unknown view setting \"zoom\"", 2},
         {"[game]\nlevel = 8\n", "calvex.conf:2: level is a number from 1 to 7, not \"8\"", 2},
@@ -280,11 +293,14 @@ TEST(SettingsFile, FormattedSettingsParseBackToTheSame) {
     keysOf(everything, Action::Right) = {key("Left")};
     keysOf(everything, Action::Sound) = {};
     keysOf(everything, Action::Drop) = {key("\\"), key("Left Shift"), key("=")};
-    everything.panelOn = true;
+    everything.panelOn = false;
     everything.language = "zh";
     everything.startingLevel = 6;
     everything.soundOn = false;
-    for (const Settings& settings : {defaultSettings(), everything}) {
+    Settings classicWithThePanel = everything;
+    classicWithThePanel.classicView = true;
+    classicWithThePanel.panelOn = true;
+    for (const Settings& settings : {defaultSettings(), everything, classicWithThePanel}) {
         const std::string text = formatSettings(settings);
         const SettingsReading reading = parsed(text);
         EXPECT_EQ(reading.settings, settings) << text;
@@ -306,7 +322,7 @@ TEST(SettingsFile, TheDefaultsFormatAsTheDocumentedFile) {
     }
     EXPECT_EQ(lines,
               "[keys]\nleft = Left\nright = Right\nturn = Up\ndown = Down\ndrop = Space\n"
-              "sound = M\npause = P, Pause\npanel = Tab\n[view]\npanel = off\n"
+              "sound = M\npause = P, Pause\npanel = Tab\n[view]\npanel = on\nclassic = off\n"
               "[game]\nlevel = 1\nsound = on\n");
 }
 
@@ -324,27 +340,33 @@ TEST(SettingsFile, CompletingAFileKeepsItsLinesAndAddsWhatTheyLeaveOut) {
     const std::string note =
         "# The settings in force that the lines above leave out, written by\n"
         "# calvex --write-settings:\n";
+    const std::string view = "[view]\npanel = on\nclassic = off\n";
     const std::string otherKeys =
         "left = Left\nright = Right\nturn = Up\ndrop = Space\nsound = M\npause = P, Pause\n"
         "panel = Tab\n";
     const std::string game = "[game]\nlevel = 1\nsound = on\n";
     const CompletionCase cases[] = {
         {"comments and a key", "# mine\n[keys]\ndown = S\n",
-         note + "[keys]\n" + otherKeys + "[view]\npanel = off\nlanguage = en\n" + game},
+         note + "[keys]\n" + otherKeys + view + "language = en\n" + game},
         {"no end on the last line", "[KEYS]\n  Down = S",
-         "\n" + note + "[keys]\n" + otherKeys + "[view]\npanel = off\nlanguage = en\n" + game},
+         "\n" + note + "[keys]\n" + otherKeys + view + "language = en\n" + game},
         {"a line that cannot be used still names its action",
          "[keys]\ndown = S\nleft = Foo\n[view]\nlanguage = en\n[game]\nlevel = 9\n",
-         note + "[keys]\nright = Right\nturn = Up\ndrop = Space\nsound = M\n"
-                "pause = P, Pause\npanel = Tab\n[view]\npanel = off\n[game]\nsound = on\n"},
+         note +
+             "[keys]\nright = Right\nturn = Up\ndrop = Space\nsound = M\n"
+             "pause = P, Pause\npanel = Tab\n" +
+             view + "[game]\nsound = on\n"},
         {"names under an unknown section name nothing", "[colours]\ndown = S\npanel = on\n",
          note +
              "[keys]\nleft = Left\nright = Right\nturn = Up\ndown = S\ndrop = Space\n"
-             "sound = M\npause = P, Pause\npanel = Tab\n[view]\npanel = off\n"
-             "language = en\n" +
-             game},
+             "sound = M\npause = P, Pause\npanel = Tab\n" +
+             view + "language = en\n" + game},
         {"only the view and the game left out", "[keys]\n" + otherKeys + "down = S\n",
-         note + "[view]\npanel = off\nlanguage = en\n" + game},
+         note + view + "language = en\n" + game},
+        {"the classic view named, the panel not",
+         "[keys]\n" + otherKeys +
+             "down = S\n[view]\nclassic = off\n[game]\nlevel = 1\nsound = on\n",
+         note + "[view]\npanel = on\nlanguage = en\n"},
     };
     for (const CompletionCase& c : cases) {
         const std::string completed = completedSettings(c.own, inForce);
@@ -389,7 +411,7 @@ TEST(SettingsFile, UpdatingChangesTheLinesOfTheSettingsInPlace) {
     const std::string keys =
         "left = Left\nright = Right\nturn = Up\ndown = Down\ndrop = S\nsound = M\n"
         "pause = P, Pause\npanel = Tab\n";
-    const std::string view = "panel = off\nlanguage = en\n";
+    const std::string view = "panel = on\nclassic = off\nlanguage = en\n";
     const std::string game = "level = 3\nsound = off\n";
     const UpdateCase cases[] = {
         {"an empty file", "", "[keys]\n" + keys + "[view]\n" + view + "[game]\n" + game},
@@ -407,15 +429,16 @@ TEST(SettingsFile, UpdatingChangesTheLinesOfTheSettingsInPlace) {
              view},
         {"what is left out joins the last section of its kind",
          "[view]\npanel = on\n[keys]\ndrop = Space\n# end of keys\n[view]\n# nothing yet\n",
-         "[view]\npanel = off\n[keys]\ndrop = S\nleft = Left\nright = Right\nturn = Up\n"
+         "[view]\npanel = on\n[keys]\ndrop = S\nleft = Left\nright = Right\nturn = Up\n"
          "down = Down\nsound = M\npause = P, Pause\npanel = Tab\n# end of keys\n[view]\n"
-         "language = en\n# nothing yet\n[game]\n" +
+         "classic = off\nlanguage = en\n# nothing yet\n[game]\n" +
              game},
         {"line ends and the byte order mark are the file's",
          "\xEF\xBB\xBF[game]\r\nsound = on\r\nlevel = 1",
          "\xEF\xBB\xBF[game]\r\nsound = off\r\nlevel = 3\r\n[keys]\r\nleft = Left\r\n"
          "right = Right\r\nturn = Up\r\ndown = Down\r\ndrop = S\r\nsound = M\r\n"
-         "pause = P, Pause\r\npanel = Tab\r\n[view]\r\npanel = off\r\nlanguage = en\r\n"},
+         "pause = P, Pause\r\npanel = Tab\r\n[view]\r\npanel = on\r\nclassic = off\r\n"
+         "language = en\r\n"},
     };
     for (const UpdateCase& c : cases) {
         const std::string updated = updatedSettings(c.own, chosen);

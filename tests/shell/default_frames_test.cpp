@@ -1,11 +1,14 @@
-// The frames of the game's own 800 x 600 window stay byte for byte what
-// they were before the window could scale: each frame's back buffer is
-// checksummed and compared with data/default_frame_checksums.txt, which
-// this same program printed (run with --print) when built from the sources
-// of before that change. The frames are those of the menu, play, help and
+// The frames of the game's own 800 x 600 window in the classic view stay
+// byte for byte what they were before the window could scale and before
+// the screens were added to: each frame's back buffer is checksummed and
+// compared with data/default_frame_checksums.txt, which this same program
+// printed (run with --print) when built from the sources of before the
+// window could scale. The frames are those of the menu, play, help and
 // picture-panel screens, with and without the sound-off notice, drawn with
 // the display lists but no pictures, so that the checksums follow the
-// drawing code and the font and not the generated art.
+// drawing code and the font and not the generated art. Each is drawn as the
+// game draws it: the frame and its overlay described from the state, the
+// play session and the facts that a settings file of "classic = on" gives.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -21,12 +24,16 @@
 
 #include "game/game_state.h"
 #include "game/piece_catalogue.h"
+#include "game/play_session.h"
 #include "game/virtual_keys.h"
 #include "gl_test_window.h"
 #include "sample_screens.h"
+#include "shell/frame/play_overlay.h"
 #include "shell/frame/renderer_assets.h"
 #include "shell/frame/scene.h"
 #include "shell/frame/text_overlay.h"
+#include "shell/profile/settings_file.h"
+#include "shell/program/player_settings.h"
 
 namespace {
 
@@ -72,9 +79,30 @@ std::string nameOf(const NamedState& screen) {
     return std::string(screen.name) + (screen.state.soundOn ? "" : "-sound-off");
 }
 
+// The session and the facts of a game started with this settings file.
+struct StartedWith {
+    PlaySession session;
+    PlayerFacts facts;
+};
+
+StartedWith startedWith(std::string_view settingsFile) {
+    const Settings settings = parseSettings(settingsFile, "calvex.conf").settings;
+    StartedWith started;
+    started.session.panelVisible = settings.panelOn;
+    started.session.classicView = settings.classicView;
+    started.facts.keys = playerKeysOf(settings);
+    return started;
+}
+
+const StartedWith& classicView() {
+    static const StartedWith started = startedWith("[view]\nclassic = on\n");
+    return started;
+}
+
 // FNV-1a over the frame's RGB bytes, bottom row first, in hexadecimal.
 std::string frameChecksum(const GameState& state) {
-    drawFrameOf(state);
+    const StartedWith& started = classicView();
+    drawFrameOf(state, started.session, describeOverlay(state, started.session, started.facts));
     const std::vector<std::uint8_t> pixels = readFramePixels();
     std::uint64_t hash = 14695981039346656037ULL;
     for (const std::uint8_t byte : pixels) {
@@ -101,7 +129,7 @@ std::map<std::string, std::string> storedChecksums() {
     return checksums;
 }
 
-TEST(DefaultFrames, AreByteIdenticalToTheFramesOfBeforeTheWindowCouldScale) {
+TEST(DefaultFrames, OfTheClassicViewAreByteIdenticalToTheFramesOfBeforeTheWindowCouldScale) {
     prepareUntexturedRenderer();
     const std::map<std::string, std::string> stored = storedChecksums();
     const std::vector<NamedState> screens = defaultScreens();

@@ -39,7 +39,7 @@ Pixels helpFrameIn(Language language) {
 // for descenders.
 std::vector<bool> textRows() {
     std::vector<bool> rows(kHeight, false);
-    for (const HelpLine& line : helpLinesIn(Language::Chinese)) {
+    for (const HelpLine& line : helpLinesOf(Language::Chinese, PlayerKeys{}, false)) {
         const int baseline =
             static_cast<int>(std::lround((line.y + kHalfHeight) / (2.0 * kHalfHeight) * kHeight));
         for (int row = baseline - 5; row <= baseline + 16; ++row) {

@@ -20,8 +20,13 @@ void PrintTo(const FrameDescription& frame, std::ostream* os) {
     for (bool shown : frame.menuItemsShown) {
         *os << (shown ? " 1" : " 0");
     }
+    static constexpr const char* kOverlayScreens[] = {"", ", result card", ", pause notice",
+                                                      ", records", ", settings"};
     *os << (frame.sceneSpins ? ", spins" : "") << (frame.stackShown ? ", stack" : "")
-        << (frame.challengeGrid ? ", grid" : "");
+        << (frame.wellContentsShown ? ", well contents" : "")
+        << (frame.besideWellShown ? ", beside the well" : "")
+        << (frame.challengeGrid ? ", grid" : "")
+        << kOverlayScreens[static_cast<int>(frame.overlayScreen)];
 }
 
 namespace {
@@ -54,7 +59,8 @@ void showMenu(GameState& state) {
     state.menuBlink = {true, false, true, true};
 }
 
-constexpr FrameDescription kPlaying{.stackShown = true};
+constexpr FrameDescription kPlaying{
+    .stackShown = true, .wellContentsShown = true, .besideWellShown = true};
 constexpr FrameDescription kPanel{.screen = Screen::picturePanel};
 constexpr FrameDescription kHelp{.screen = Screen::helpScreen};
 
@@ -90,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                   kHelp},
         FrameCase{"SoundOffNoticeOnTheBoard",
                   [](GameState& s) { s.soundOn = false; },
-                  {.soundOffNotice = true, .stackShown = true}},
+                  {.soundOffNotice = true,
+                   .stackShown = true,
+                   .wellContentsShown = true,
+                   .besideWellShown = true}},
         FrameCase{"SoundOffNoticeOnTheHelpScreen",
                   [](GameState& s) {
                       s.soundOn = false;
@@ -108,16 +117,137 @@ INSTANTIATE_TEST_SUITE_P(
                   {.menuShown = true,
                    .menuItemsShown = {true, false, true, true},
                    .sceneSpins = true,
-                   .stackShown = true}},
+                   .stackShown = true,
+                   .wellContentsShown = true,
+                   .besideWellShown = true}},
         FrameCase{"UnfocusedSpinsWithoutMenu",
                   [](GameState& s) { s.unfocused = true; },
-                  {.sceneSpins = true, .stackShown = true}},
+                  {.sceneSpins = true,
+                   .stackShown = true,
+                   .wellContentsShown = true,
+                   .besideWellShown = true}},
         FrameCase{"ChallengeWithTheStackHidden",
                   [](GameState& s) {
                       s.challengeMode = true;
                       s.stackVisible = false;
                   },
-                  {.challengeGrid = true}}),
+                  {.wellContentsShown = true, .besideWellShown = true, .challengeGrid = true}}),
     [](const ::testing::TestParamInfo<FrameCase>& tested) { return tested.param.name; });
+
+// What the play session adds: the result card in place of the menu, with
+// the board square behind it, and the pause's notice over an emptied well;
+// the classic view has neither over the well. The records and settings
+// screens stand beside the board, square at the menu's place with nothing
+// else beside its well, and keep a paused game's well empty.
+struct SessionCase {
+    std::string name;
+    std::function<void(GameState&, PlaySession&)> change;
+    FrameDescription expected;
+};
+
+void PrintTo(const SessionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void endWithTheCard(GameState& state, PlaySession& session) {
+    showMenu(state);
+    session.gameEnded = true;
+    session.resultCardShown = true;
+}
+
+void pauseInPlay(GameState&, PlaySession& session) {
+    session.paused = true;
+}
+
+constexpr FrameDescription kCard{.stackShown = true,
+                                 .wellContentsShown = true,
+                                 .besideWellShown = true,
+                                 .overlayScreen = OverlayScreen::resultCard};
+constexpr FrameDescription kPauseNotice{
+    .stackShown = true, .besideWellShown = true, .overlayScreen = OverlayScreen::pauseNotice};
+constexpr FrameDescription kMenu{.menuShown = true,
+                                 .menuItemsShown = {true, false, true, true},
+                                 .sceneSpins = true,
+                                 .stackShown = true,
+                                 .wellContentsShown = true,
+                                 .besideWellShown = true};
+
+class FrameDescriptionWith : public ::testing::TestWithParam<SessionCase> {};
+
+TEST_P(FrameDescriptionWith, ThePlaySession) {
+    GameState state = playing();
+    PlaySession session;
+    GetParam().change(state, session);
+    EXPECT_EQ(describeFrame(state, session), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrameDescriptionWith,
+    ::testing::Values(SessionCase{"TheCardInPlaceOfTheMenu", endWithTheCard, kCard},
+                      SessionCase{"TheCardStandsStillWithoutTheFocus",
+                                  [](GameState& s, PlaySession& p) {
+                                      endWithTheCard(s, p);
+                                      s.unfocused = true;
+                                  },
+                                  kCard},
+                      SessionCase{"TheMenuOnceTheCardIsClosed",
+                                  [](GameState& s, PlaySession& p) {
+                                      endWithTheCard(s, p);
+                                      p.resultCardShown = false;
+                                  },
+                                  kMenu},
+                      SessionCase{"TheHelpScreenOverTheCard",
+                                  [](GameState& s, PlaySession& p) {
+                                      endWithTheCard(s, p);
+                                      s.helpVisible = true;
+                                  },
+                                  kHelp},
+                      SessionCase{"ThePauseOverAnEmptiedWell", pauseInPlay, kPauseNotice},
+                      SessionCase{"ThePausedChallengeKeepsItsGrid",
+                                  [](GameState& s, PlaySession& p) {
+                                      pauseInPlay(s, p);
+                                      s.challengeMode = true;
+                                  },
+                                  {.stackShown = true,
+                                   .besideWellShown = true,
+                                   .challengeGrid = true,
+                                   .overlayScreen = OverlayScreen::pauseNotice}},
+                      SessionCase{"TheMenuOverAPausedGame",
+                                  [](GameState& s, PlaySession& p) {
+                                      pauseInPlay(s, p);
+                                      showMenu(s);
+                                  },
+                                  kMenu},
+                      SessionCase{"ThePauseInTheClassicViewLeavesTheWell",
+                                  [](GameState& s, PlaySession& p) {
+                                      pauseInPlay(s, p);
+                                      p.classicView = true;
+                                  },
+                                  kPlaying},
+                      SessionCase{"TheRecordsBesideASquareBoardInTheMenusPlace",
+                                  [](GameState& s, PlaySession& p) {
+                                      showMenu(s);
+                                      p.shellScreen = ShellScreen::records;
+                                  },
+                                  {.menuShown = true,
+                                   .stackShown = true,
+                                   .wellContentsShown = true,
+                                   .overlayScreen = OverlayScreen::records}},
+                      SessionCase{"TheSettingsOverAPauseKeepTheWellEmpty",
+                                  [](GameState& s, PlaySession& p) {
+                                      pauseInPlay(s, p);
+                                      s.unfocused = true;
+                                      p.shellScreen = ShellScreen::settings;
+                                  },
+                                  {.menuShown = true,
+                                   .stackShown = true,
+                                   .overlayScreen = OverlayScreen::settings}},
+                      SessionCase{"ThePauseUnderTheHelpScreen",
+                                  [](GameState& s, PlaySession& p) {
+                                      pauseInPlay(s, p);
+                                      s.helpVisible = true;
+                                  },
+                                  kHelp}),
+    [](const ::testing::TestParamInfo<SessionCase>& tested) { return tested.param.name; });
 
 }  // namespace

@@ -35,7 +35,8 @@ TEST(InterfaceTexts, EveryKeyHasOneTextInEachLanguage) {
 TEST(InterfaceTexts, EachLanguageHasItsOwnWords) {
     EXPECT_EQ(textIn(Language::Chinese, Text::CaptionWarning), "\"Blokrin\" 警告!");
     EXPECT_EQ(textIn(Language::English, Text::CaptionWarning), "\"Blokrin\" Warning!");
-    EXPECT_EQ(textIn(Language::Chinese, Text::SoundOffNotice), "声音关闭[M]键切换");
+    EXPECT_EQ(textIn(Language::Chinese, Text::CardTitle), "游戏结束");
+    EXPECT_EQ(textIn(Language::English, Text::CardTitle), "Game over");
     int shared = 0;
     for (std::size_t key = 0; key < kTextCount; ++key) {
         shared += textIn(Language::Chinese, static_cast<Text>(key)) ==
@@ -80,15 +81,20 @@ TEST(InterfaceTexts, NoTextStartsOrEndsWithASpace) {
 }
 
 TEST(HelpScreen, KeepsItsPlacesInEveryLanguage) {
-    const HelpLines chinese = helpLinesIn(Language::Chinese);
-    const HelpLines english = helpLinesIn(Language::English);
-    for (std::size_t line = 0; line < kHelpLineCount; ++line) {
-        EXPECT_EQ(english[line].x, chinese[line].x) << line;
-        EXPECT_EQ(english[line].y, chinese[line].y) << line;
-        EXPECT_FALSE(english[line].text.empty()) << line;
+    for (const bool classicView : {true, false}) {
+        SCOPED_TRACE(classicView ? "the classic view" : "with the added lines");
+        const HelpLines chinese = helpLinesOf(Language::Chinese, PlayerKeys{}, classicView);
+        const HelpLines english = helpLinesOf(Language::English, PlayerKeys{}, classicView);
+        ASSERT_EQ(english.size(), chinese.size());
+        EXPECT_EQ(chinese.size() == kFirstHelpLineCount, classicView);
+        for (std::size_t line = 0; line < chinese.size(); ++line) {
+            EXPECT_EQ(english[line].x, chinese[line].x) << line;
+            EXPECT_EQ(english[line].y, chinese[line].y) << line;
+            EXPECT_FALSE(english[line].text.empty()) << line;
+        }
+        EXPECT_EQ(chinese[1].text, u"操作说明:");
+        EXPECT_EQ(english[1].text, u"Controls:");
     }
-    EXPECT_EQ(chinese[1].text, u"操作说明:");
-    EXPECT_EQ(english[1].text, u"Controls:");
 }
 
 // The numbers written in a text, in order.

@@ -144,10 +144,11 @@ TEST_F(RenderLoop, ResizingDrawsTheSamePictureAgain) {
 }
 
 // The answer comes while the loop sleeps after the game over's frame: its
-// wake-up brings a frame that says so, and the panel's best row.
+// wake-up brings a frame whose card says so, and the panel's best row.
 TEST_F(RenderLoop, TheRecordsWritersAnswerIsShownWhenItComes) {
     playSession.panelVisible = true;
     playSession.gameEnded = true;
+    playSession.resultCardShown = true;
     const effect::GameEnded ended{playSession.gameNumber,
                                   GameRecord{GameMode::Classic, 77, 4, 90, 300, 0, 0}};
     bool handedOver = false;
@@ -159,7 +160,32 @@ TEST_F(RenderLoop, TheRecordsWritersAnswerIsShownWhenItComes) {
     EXPECT_EQ(framesFor(idleEvents(5)), 1 + 1);
     EXPECT_EQ(currentPlayerFacts().lastStored, (StoredResult{ended.gameNumber, 1, false}));
     EXPECT_EQ(currentPlayerFacts().bestClassicRows, 77u);
-    EXPECT_EQ(overlayOf(snapshotPlay()).panelLines.back(), drawnText(Text::PanelNewRecord));
+    const PlayOverlay overlay = overlayOf(snapshotPlay());
+    EXPECT_EQ(overlay.resultCard.place, drawnText(Text::CardNewBest));
+    EXPECT_EQ(overlay.panelLines.back(), drawnText(Text::StatBest, {{"rows", "77"}}));
+}
+
+// While the card stands over an ended game the timers run but nothing it
+// shows changes, so no frame is drawn; the key that closes it brings the
+// menu, which turns and draws after every wait.
+TEST_F(RenderLoop, TheCardHoldsTheFrameUntilAKeyBringsTheTurningMenu) {
+    playSession.gameEnded = true;
+    playSession.resultCardShown = true;
+    runTimersWhileWaiting();
+    EXPECT_EQ(framesFor(idleEvents(20)), 1);
+    gameState.quitRequested = false;
+    const std::vector<Event> closeTheCard = {key(EventType::KeyDown, 'A')};
+    EXPECT_EQ(framesFor(closeTheCard + idleEvents(10)), 1 + 1 + 10);
+    EXPECT_FALSE(playSession.resultCardShown);
+}
+
+// The pause holds the emptied well under its notice: no tick changes what
+// it shows.
+TEST_F(RenderLoop, ThePauseDrawsOnce) {
+    play();
+    playSession.paused = true;
+    runTimersWhileWaiting();
+    EXPECT_EQ(framesFor(idleEvents(20)), 1);
 }
 
 class TimerWakeUp : public RenderLoop {

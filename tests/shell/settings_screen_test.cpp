@@ -46,7 +46,7 @@ TEST(SettingsScreen, ListsEachActionWithItsKeysThenTheChoices) {
     EXPECT_EQ(english.rows[rowOf(Action::Sound)],
               (SettingsScreenView::Row{"Sound on and off", "(none)"}));
     EXPECT_EQ(english.rows[rowOf(Action::Pause)], (SettingsScreenView::Row{"Pause", "P, Pause"}));
-    EXPECT_EQ(english.rows[rowOf(ChoiceRow::Panel)].value, "off");
+    EXPECT_EQ(english.rows[rowOf(ChoiceRow::Panel)].value, "on");
     EXPECT_EQ(english.rows[rowOf(ChoiceRow::Language)].value, "English");
     EXPECT_EQ(english.rows[rowOf(ChoiceRow::Sound)].value, "on");
     EXPECT_EQ(english.rows[rowOf(ChoiceRow::StartingLevel)],
@@ -54,7 +54,7 @@ TEST(SettingsScreen, ListsEachActionWithItsKeysThenTheChoices) {
     const SettingsScreenView chinese = SettingsScreen(settings, Language::Chinese).view();
     EXPECT_EQ(chinese.rows[0], (SettingsScreenView::Row{"向左移动", "Left"}));
     EXPECT_EQ(chinese.rows[rowOf(ChoiceRow::Language)].value, "中文");
-    EXPECT_EQ(chinese.rows[rowOf(ChoiceRow::Panel)].value, "关");
+    EXPECT_EQ(chinese.rows[rowOf(ChoiceRow::Panel)].value, "开");
 }
 
 TEST(SettingsScreen, TheArrowsChooseARowAndStopAtEitherEnd) {
@@ -144,9 +144,9 @@ TEST(SettingsScreen, EscapeCancelsACaptureAndThenClosesTheScreen) {
 TEST(SettingsScreen, EnterAndTheSideArrowsStepTheChoices) {
     SettingsScreen panel = screenOnRow(rowOf(ChoiceRow::Panel));
     EXPECT_EQ(panel.press(vk::Return), Answer::Changed);
-    EXPECT_TRUE(panel.settings().panelOn);
-    EXPECT_EQ(panel.press(vk::Left), Answer::Changed);
     EXPECT_FALSE(panel.settings().panelOn);
+    EXPECT_EQ(panel.press(vk::Left), Answer::Changed);
+    EXPECT_TRUE(panel.settings().panelOn);
 
     SettingsScreen sound = screenOnRow(rowOf(ChoiceRow::Sound));
     EXPECT_EQ(sound.press(vk::Right), Answer::Changed);

@@ -22,10 +22,13 @@
 #include "game/game_state.h"
 #include "game/play_session.h"
 #include "game/quit_signal.h"
+#include "game/random_generator.h"
 #include "game/tick_count.h"
 #include "game/virtual_keys.h"
 #include "in_scratch_dir.h"
+#include "row_clearing_game.h"
 #include "scoped_environment.h"
+#include "shell/frame/frame_description.h"
 #include "shell/platform/fake/fake_platform.h"
 #include "shell/profile/profile_files.h"
 #include "shell/profile/profile_paths.h"
@@ -401,26 +404,33 @@ INSTANTIATE_TEST_SUITE_P(
                         "en_US.UTF-8", "\"Blokrin\" 警告!"}),
     [](const testing::TestParamInfo<LanguageSources>& tested) { return tested.param.name; });
 
-// Enter starts Classic, P pauses it and Tab shows the panel, as the port
-// delivers the keys with no settings file.
-TEST_F(OnFakePort, PPausesAndTabShowsThePanel) {
+// Enter starts Classic, P pauses it and Tab hides the panel, which is shown
+// from the start, as the port delivers the keys with no settings file.
+TEST_F(OnFakePort, PPausesAndTabHidesThePanel) {
     fake_platform::queueEvents(thenClose(pressed({vk::Return, vk::letter('P'), vk::Tab})));
     EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
     const PlaySnapshot after = snapshotPlay();
     EXPECT_FALSE(after.game.menuVisible);
     EXPECT_TRUE(after.session.paused);
-    EXPECT_TRUE(after.session.panelVisible);
+    EXPECT_FALSE(after.session.panelVisible);
 }
 
 // With several keys bound to pause, the notice names the first of them,
-// whichever one paused.
+// whichever one paused: over the well, or in the corner in the classic view.
 TEST_F(OnFakePort, ThePauseNoticeNamesTheFirstPauseKey) {
-    writeSettings("[keys]\npause = K, Pause\n");
-    fake_platform::queueEvents(thenClose(pressed({vk::Return, vk::Pause})));
-    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
-    const PlaySnapshot after = snapshotPlay();
-    ASSERT_TRUE(after.session.paused);
-    EXPECT_EQ(overlayOf(after).pauseNotice, u"游戏暂停[K]键继续");
+    for (const bool classicView : {false, true}) {
+        SCOPED_TRACE(classicView ? "classic view" : "over the well");
+        fake_platform::reset();
+        writeSettings(std::string("[keys]\npause = K, Pause\n[view]\nclassic = ") +
+                      (classicView ? "on\n" : "off\n"));
+        fake_platform::queueEvents(thenClose(pressed({vk::Return, vk::Pause})));
+        EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+        const PlaySnapshot after = snapshotPlay();
+        ASSERT_TRUE(after.session.paused);
+        const PlayOverlay overlay = overlayOf(after);
+        EXPECT_EQ(overlay.pauseNotice.goOn, classicView ? u"" : u"按[K]键继续");
+        EXPECT_EQ(overlay.pauseLine, classicView ? u"游戏暂停[K]键继续" : u"");
+    }
 }
 
 // A key bound in the settings file acts as the key it stands for, and the
@@ -452,6 +462,37 @@ std::vector<Event> twoGamesToTheirEnd() {
     events.insert(events.end(), second.begin(), second.end());
     return events;
 }
+
+std::uint32_t fixedSeed() {
+    return 20270101u;
+}
+
+// The games begin in the order of the fixed seed, so that their keys can be
+// known beforehand: games that clear a row, and so enter the records.
+class WithFixedPieces : public OnFakePort {
+  protected:
+    WithFixedPieces() { setSeedSourceForTesting(fixedSeed); }
+    ~WithFixedPieces() override { setSeedSourceForTesting(nullptr); }
+
+    // The game's keys, up to its game over.
+    static std::vector<Event> aGameThatClearsARow() {
+        std::vector<Event> events;
+        for (const int key : keysOfAGameThatClearsARow()) {
+            const std::vector<Event> press = pressed({key});
+            events.insert(events.end(), press.begin(), press.end());
+        }
+        EXPECT_FALSE(events.empty()) << "no game of this seed clears a row";
+        return events;
+    }
+
+    // The same, then a key that closes the game's result card.
+    static std::vector<Event> aGameThatClearsARowAndItsCard() {
+        std::vector<Event> events = aGameThatClearsARow();
+        const std::vector<Event> close = pressed({vk::letter('A')});
+        events.insert(events.end(), close.begin(), close.end());
+        return events;
+    }
+};
 
 // The player's own store, noting what it answered and, when asked to, let
 // wait until the quit: so the game over is stored only while the program
@@ -485,15 +526,16 @@ class NotingStore {
 
 // The game over is stored in the records before the program ends, and the
 // answer names the game and its first place.
-TEST_F(OnFakePort, AGameOverIsStoredInTheRecords) {
+TEST_F(WithFixedPieces, AGameOverIsStoredInTheRecords) {
     NotingStore noting(false);
-    fake_platform::queueEvents(thenClose(aGameToItsEnd()));
+    fake_platform::queueEvents(thenClose(aGameThatClearsARowAndItsCard()));
     EXPECT_EQ(runCalvex(withArchive(true), noting.store()), kExitQuit);
     const PlaySnapshot after = snapshotPlay();
     EXPECT_TRUE(after.session.gameEnded);
     const RecordsLoad stored = loadRecords();
     ASSERT_EQ(stored.records.size(), 1u);
     EXPECT_EQ(stored.records[0].mode, GameMode::Classic);
+    EXPECT_GT(stored.records[0].rows, 0u);
     EXPECT_EQ(stored.records[0].pieces, after.session.piecesPlaced);
     EXPECT_GT(stored.records[0].endedAt, 1700000000);
     EXPECT_EQ(noting.answers(),
@@ -503,9 +545,12 @@ TEST_F(OnFakePort, AGameOverIsStoredInTheRecords) {
 
 // Two games end and the window closes right after the second, while the
 // first is still being stored: both are in the file afterwards.
-TEST_F(OnFakePort, GamesThatEndJustBeforeTheCloseAreStored) {
+TEST_F(WithFixedPieces, GamesThatEndJustBeforeTheCloseAreStored) {
     NotingStore noting(true);
-    fake_platform::queueEvents(thenClose(twoGamesToTheirEnd()));
+    std::vector<Event> events = aGameThatClearsARowAndItsCard();
+    const std::vector<Event> again = aGameThatClearsARowAndItsCard();
+    events.insert(events.end(), again.begin(), again.end());
+    fake_platform::queueEvents(thenClose(events));
     EXPECT_EQ(runCalvex(withArchive(true), noting.store()), kExitQuit);
     const std::uint32_t second = snapshotPlay().session.gameNumber;
     EXPECT_EQ(loadRecords().records.size(), 2u);
@@ -534,12 +579,102 @@ TEST_F(OnFakePort, TheRecordsNotSavedAreSaidOnceARun) {
     }
 }
 
+// The game over brings the result card in place of the menu, square over
+// the board; the next key closes it and does nothing else, and the menu is
+// there as a game over leaves it. The classic view shows the menu at once.
+TEST_F(WithFixedPieces, AGameOverShowsTheCardUntilAKeyThenTheMenu) {
+    struct Case {
+        const char* name;
+        const char* settings;
+        bool keyAfterTheEnd;
+        bool cardShown;
+    };
+    const Case cases[] = {
+        {"the game over", "", false, true},
+        {"a key after it", "", true, false},
+        {"the classic view", "[view]\nclassic = on\n", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake_platform::reset();
+        writeSettings(c.settings);
+        const std::vector<Event> game =
+            c.keyAfterTheEnd ? aGameThatClearsARowAndItsCard() : aGameThatClearsARow();
+        fake_platform::queueEvents(thenClose(game));
+        const std::uint32_t gamesBefore = snapshotPlay().session.gameNumber;
+        EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+        const PlaySnapshot after = snapshotPlay();
+        EXPECT_TRUE(after.session.gameEnded);
+        EXPECT_EQ(after.session.gameNumber, gamesBefore + 2)
+            << "the game behind the menu at the start, the one Enter began, and no other";
+        EXPECT_TRUE(after.game.menuVisible);
+        EXPECT_EQ(after.game.menuSelection, kMenuClassic);
+        const FrameDescription frame = describeFrame(after.game, after.session);
+        EXPECT_EQ(frame.overlayScreen == OverlayScreen::resultCard, c.cardShown);
+        EXPECT_EQ(frame.menuShown, !c.cardShown);
+        EXPECT_EQ(overlayOf(after).resultCard.title, c.cardShown ? u"游戏结束" : u"");
+    }
+}
+
+// Rows, level and time are on screen from the start, in the large panel,
+// unless the settings turn it off; the classic view starts without it.
+TEST_F(OnFakePort, ThePanelIsShownFromTheStartUnlessTheSettingsSayNot) {
+    struct Case {
+        const char* settings;
+        bool shown;
+        PanelStyle style;
+    };
+    const Case cases[] = {
+        {"", true, PanelStyle::large},
+        {"[view]\npanel = off\n", false, PanelStyle::large},
+        {"[view]\nclassic = on\n", false, PanelStyle::classic},
+        {"[view]\nclassic = on\npanel = on\n", true, PanelStyle::classic},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        fake_platform::reset();
+        writeSettings(c.settings);
+        fake_platform::queueEvents({closeEvent()});
+        EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+        const PlaySnapshot after = snapshotPlay();
+        EXPECT_EQ(after.session.panelVisible, c.shown);
+        const PlayOverlay overlay = overlayOf(after);
+        EXPECT_EQ(overlay.panelLines.empty(), !c.shown);
+        if (c.shown) {
+            EXPECT_EQ(overlay.panelStyle, c.style);
+        }
+    }
+}
+
+// Escape over a paused game shows the menu, which says how to go back;
+// Escape again goes back to the game, still paused under its notice.
+TEST_F(OnFakePort, EscapeLeadsFromTheMenuBackToThePausedGame) {
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "back in the game" : "in the menu");
+        fake_platform::reset();
+        std::vector<Event> events = pressed({vk::Return, vk::letter('P'), vk::Escape});
+        if (back) {
+            const std::vector<Event> escape = pressed({vk::Escape});
+            events.insert(events.end(), escape.begin(), escape.end());
+        }
+        fake_platform::queueEvents(thenClose(events));
+        EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+        const PlaySnapshot after = snapshotPlay();
+        EXPECT_TRUE(after.session.paused);
+        EXPECT_EQ(after.game.menuVisible, !back);
+        const PlayOverlay overlay = overlayOf(after);
+        EXPECT_EQ(overlay.menuNote, back ? u"" : u"按 ESC 键回到游戏");
+        EXPECT_EQ(overlay.pauseNotice.title, back ? u"游戏暂停" : u"");
+        EXPECT_EQ(describeFrame(after.game, after.session).wellContentsShown, !back);
+    }
+}
+
 // R opens the records screen from the menu, and while it is open Escape
 // closes it and no more: the menu stays, and no key reaches the game.
 TEST_F(OnFakePort, ROpensTheRecordsScreenAndEscapeClosesIt) {
     fake_platform::queueEvents(thenClose(pressed({vk::KeyR, vk::Return, vk::Down})));
     EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
-    EXPECT_EQ(openScreen(), OpenScreen::records);
+    EXPECT_EQ(openScreen(), ShellScreen::records);
     EXPECT_TRUE(snapshotPlay().game.menuVisible) << "Enter started no game under the screen";
     EXPECT_EQ(snapshotPlay().game.menuSelection, kMenuClassic);
     EXPECT_EQ(currentScreenPages().records.title, u"纪录");
@@ -547,7 +682,7 @@ TEST_F(OnFakePort, ROpensTheRecordsScreenAndEscapeClosesIt) {
     fake_platform::reset();
     fake_platform::queueEvents(thenClose(pressed({vk::KeyR, vk::Escape, vk::Down})));
     EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
-    EXPECT_EQ(openScreen(), OpenScreen::none);
+    EXPECT_EQ(openScreen(), ShellScreen::none);
     const PlaySnapshot after = snapshotPlay();
     EXPECT_TRUE(after.game.menuVisible) << "the Escape that closed the screen kept the menu";
     EXPECT_EQ(after.game.menuSelection, kMenuChallenge) << "keys reach the menu again";
@@ -596,7 +731,7 @@ TEST_F(OnFakePort, AKeyReboundOnTheSettingsScreenIsSavedAndActsAtOnce) {
 TEST_F(OnFakePort, AKeyAnotherActionHoldsIsRefusedWithANotice) {
     fake_platform::queueEvents(thenClose(onSettingsRow(kDropRow, {vk::Return, vk::Left})));
     EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
-    ASSERT_EQ(openScreen(), OpenScreen::settings);
+    ASSERT_EQ(openScreen(), ShellScreen::settings);
     const SettingsPage page = currentScreenPages().settings;
     EXPECT_TRUE(page.capturing);
     EXPECT_EQ(page.notice, std::vector<std::u16string>{u"Left 键已用于\"向左移动\",请换一个键"});

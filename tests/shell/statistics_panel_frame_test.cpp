@@ -1,7 +1,8 @@
-// The pause notice and the statistics panel cover only the background: on
-// every screen, and however the board turns in the menu, each pixel they
-// ink is black in the frame without them, so the well, its walls, the menu,
-// the lamps and the help text keep every pixel.
+// The pause's line, the statistics panel (small or large) and the note over
+// the menu cover only the background: on every screen, and however the
+// board turns in the menu, each pixel they ink is black in the frame
+// without them, so the well, its walls, the menu, the lamps and the help
+// text keep every pixel.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -10,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "game/virtual_keys.h"
 #include "gl_test_window.h"
 #include "sample_screens.h"
+#include "shell/frame/frame_description.h"
 #include "shell/frame/play_overlay.h"
 #include "shell/frame/scene.h"
 
@@ -47,10 +50,14 @@ std::vector<Screen> screens() {
     return all;
 }
 
-// The longest lines the overlay draws: a paused game over that entered the
-// records, with large counts.
-PlayOverlay widestOverlay(const GameState& state) {
+// The longest lines the overlay draws beside the screens: a paused game
+// over that is the new best, with large counts, in the classic view (the
+// pause's line and the small panel) or not (the large panel and the note
+// over the menu). The card and the pause's notice stand over the well and
+// are left out.
+PlayOverlay widestOverlay(const GameState& state, bool classicView) {
     PlaySession session;
+    session.classicView = classicView;
     session.paused = true;
     session.panelVisible = true;
     session.gameEnded = true;
@@ -59,13 +66,18 @@ PlayOverlay widestOverlay(const GameState& state) {
     PlayerFacts facts;
     facts.bestClassicRows = 88888;
     facts.bestChallengeRows = 88888;
-    facts.pauseKeyName = "Pause";
+    facts.keys.pause = {{vk::Pause, "Pause"}};
     facts.lastStored = StoredResult{session.gameNumber, 1, false};
     GameState shown = state;
     shown.linesCleared = 88888;
     PlayOverlay overlay = describeOverlay(shown, session, facts);
-    // The menu hides the pause notice; the frame test wants it on every screen.
-    overlay.pauseNotice = describeOverlay(GameState{}, session, facts).pauseNotice;
+    // The pause's line shows only in play and the note only over the menu;
+    // the frame test wants them on every screen.
+    GameState inPlay{};
+    GameState inTheMenu{};
+    inTheMenu.menuVisible = true;
+    overlay.pauseLine = describeOverlay(inPlay, session, facts).pauseLine;
+    overlay.menuNote = describeOverlay(inTheMenu, session, facts).menuNote;
     return overlay;
 }
 
@@ -77,10 +89,10 @@ Pixels frameOf(const GameState& state) {
     return readFramePixels();
 }
 
-// The overlay's ink alone, on a cleared frame.
+// The overlay's ink alone, on a cleared frame, with nothing over the well.
 Pixels inkOf(const PlayOverlay& overlay) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawPlayOverlay(overlay);
+    drawPlayOverlay(FrameDescription{}, overlay);
     return readFramePixels();
 }
 
@@ -94,24 +106,27 @@ class OverlayFrames : public testing::Test {
 };
 
 TEST_F(OverlayFrames, InkOnlyPixelsThatAreBackground) {
-    for (const Screen& screen : screens()) {
-        const Pixels scene = frameOf(screen.state);
-        const Pixels ink = inkOf(widestOverlay(screen.state));
-        int inked = 0;
-        int sceneInked = 0;
-        for (std::size_t at = 0; at < scene.size(); at += 3) {
-            inked += lit(ink, at) ? 1 : 0;
-            sceneInked += lit(ink, at) && lit(scene, at) ? 1 : 0;
+    for (const bool classicView : {true, false}) {
+        for (const Screen& screen : screens()) {
+            SCOPED_TRACE(screen.name + (classicView ? ", classic view" : ""));
+            const Pixels scene = frameOf(screen.state);
+            const Pixels ink = inkOf(widestOverlay(screen.state, classicView));
+            int inked = 0;
+            int sceneInked = 0;
+            for (std::size_t at = 0; at < scene.size(); at += 3) {
+                inked += lit(ink, at) ? 1 : 0;
+                sceneInked += lit(ink, at) && lit(scene, at) ? 1 : 0;
+            }
+            EXPECT_GT(inked, 2000) << "the overlay was drawn";
+            EXPECT_EQ(sceneInked, 0) << "pixels of the scene under the overlay";
         }
-        EXPECT_GT(inked, 2000) << screen.name << ": the overlay was drawn";
-        EXPECT_EQ(sceneInked, 0) << screen.name << ": pixels of the scene under the overlay";
     }
 }
 
 // The check can fail: the overlay over the scene in one frame does ink it.
 TEST_F(OverlayFrames, DrawnOverTheSceneTheyWouldBeSeen) {
     const Pixels scene = frameOf(playState());
-    const Pixels ink = inkOf(widestOverlay(playState()));
+    const Pixels ink = inkOf(widestOverlay(playState(), true));
     Pixels shifted(ink.size(), 0);
     // The ink moved 300 pixels right lands on the well.
     for (std::size_t row = 0; row < 600; ++row) {

@@ -170,13 +170,14 @@ lit_in() {
 }
 
 # What a screenshot shows, told by its parts: the left column of the menu's
-# buttons, the title lines of the help text, the left wall of the well as
-# play shows it face on, and the picture panel that fills the screen.
-menu_buttons() { lit_in "$1" 55 320 70 125; }
+# upper buttons (above the help screen's added lines), the title lines of
+# the help text, the left wall of the well as play shows it face on, and the
+# picture panel that fills the screen.
+menu_buttons() { lit_in "$1" 55 200 70 125; }
 help_title() { lit_in "$1" 160 70 310 60; }
 well_wall() { lit_in "$1" 20 480 328 60; }
 
-shows_menu() { [ "$(menu_buttons "$1")" -gt 4000 ]; }
+shows_menu() { [ "$(menu_buttons "$1")" -gt 2500 ]; }
 shows_help() { [ "$(menu_buttons "$1")" -lt 100 ] && [ "$(help_title "$1")" -gt 300 ] &&
                [ "$(well_wall "$1")" -lt 3000 ]; }
 shows_play() { [ "$(menu_buttons "$1")" -lt 100 ] && [ "$(well_wall "$1")" -gt 7000 ]; }

@@ -1,14 +1,14 @@
-// The help screen's text in the game's own font, in whatever Wine prefix
-// the test runs in: every character of every help line is drawn with a glyph
-// of its own, not with the empty square that a face draws for a character it
-// lacks. (The sound-off notice is made of characters of the help lines.)
+// The text of the frames in the game's own font, in whatever Wine prefix
+// the test runs in: every character of every help line, notice, card and
+// panel is drawn with a glyph of its own, not with the empty square that a
+// face draws for a character it lacks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include "shell/frame/help_lines.h"
+#include "shell/frame/play_overlay.h"
 #include "shell/frame/text_overlay.h"
 #include "shell/platform/platform.h"
 
@@ -32,7 +32,7 @@ platform::LineRaster glyphOf(char16_t character) {
     return platform::rasteriseLine(fontHandle, std::u16string_view(&character, 1));
 }
 
-TEST(HelpTextGlyphs, EveryCharacterOfTheHelpLinesHasAGlyphOfItsOwn) {
+TEST(HelpTextGlyphs, EveryCharacterTheFramesDrawHasAGlyphOfItsOwn) {
     if (fontHandle == nullptr) {
         createTextFont();
     }
@@ -40,14 +40,11 @@ TEST(HelpTextGlyphs, EveryCharacterOfTheHelpLinesHasAGlyphOfItsOwn) {
     // A noncharacter, which no face maps: what the face draws for one it lacks.
     const platform::LineRaster missing = glyphOf(u'\uFFFF');
     std::u16string lacking;
-    for (const HelpLine& line : helpLines()) {
-        for (const char16_t character : line.text) {
-            const platform::LineRaster glyph = glyphOf(character);
-            const bool drawn =
-                character == u' ' || (hasInk(glyph) && glyph.pixels != missing.pixels);
-            if (!drawn && lacking.find(character) == std::u16string::npos) {
-                lacking += character;
-            }
+    for (const char16_t character : overlayCharacters()) {
+        const platform::LineRaster glyph = glyphOf(character);
+        const bool drawn = character == u' ' || (hasInk(glyph) && glyph.pixels != missing.pixels);
+        if (!drawn && lacking.find(character) == std::u16string::npos) {
+            lacking += character;
         }
     }
     EXPECT_EQ(lacking.size(), 0U) << "characters drawn as the missing glyph, or not at all: "

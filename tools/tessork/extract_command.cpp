@@ -12,12 +12,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "assetlib/archive/archive_seal_pass.h"
+#include "assetlib/archive/safe_entry_name.h"
 #include "command_line.h"
 #include "name_escape.h"
-#include "assetlib/archive/safe_entry_name.h"
 #include "staged_entry.h"
 #include "target_folder.h"
 
@@ -81,9 +82,9 @@ class EntryWriter final : public EntryReceiver {
         }
         const int error = staged_[k]->commit(targetFolder, name);
         if (error != 0) {
-            reportError(
-                "cannot write '%s': %s", escapedName(name).c_str(),
-                error == ELOOP ? "the path goes through a symbolic link" : std::strerror(error));
+            reportError("cannot write '%s': %s", escapedName(name).c_str(),
+                        error == ELOOP ? "the path goes through a symbolic link"
+                                       : std::generic_category().message(error).c_str());
         }
         return error == 0;
     }
@@ -126,7 +127,8 @@ int runExtract(const CommandLine& line) {
     const char* folderPath = line.folder != nullptr ? line.folder : ".";
     TargetFolder target(folderPath);
     if (target.openError() != 0) {
-        reportError("%s: %s", escapedName(folderPath).c_str(), std::strerror(target.openError()));
+        reportError("%s: %s", escapedName(folderPath).c_str(),
+                    std::generic_category().message(target.openError()).c_str());
         return kExitFailure;
     }
     EntryWriter writer(target.stagingFolder(), names);
@@ -136,7 +138,7 @@ int runExtract(const CommandLine& line) {
     }
     if (const int error = target.create(); error != 0) {
         reportError("cannot create the folder '%s': %s", escapedName(folderPath).c_str(),
-                    std::strerror(error));
+                    std::generic_category().message(error).c_str());
         return kExitFailure;
     }
     return writer.commitAll(target.folder()) && namesSafe ? kExitSuccess : kExitFailure;

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 
 #include "command_line.h"
 #include "commands.h"
@@ -165,7 +166,7 @@ int checkedOutput(int status) {
         return status;
     }
     if (errno != 0) {
-        reportError("write error: %s", std::strerror(errno));
+        reportError("write error: %s", std::generic_category().message(errno).c_str());
     } else {
         reportError("write error");
     }
@@ -176,6 +177,7 @@ int checkedOutput(int status) {
 
 int main(int argc, char** argv) {
     // The user's character encoding, to tell printable names from others.
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): set once, before any thread starts.
     std::setlocale(LC_CTYPE, "");
     return checkedOutput(runCommand(argc, argv));
 }

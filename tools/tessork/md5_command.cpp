@@ -17,11 +17,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 
-#include "command_line.h"
-#include "descriptor.h"
 #include "assetlib/digest/digest_text.h"
 #include "assetlib/digest/md5.h"
+#include "command_line.h"
+#include "descriptor.h"
 #include "name_escape.h"
 
 namespace {
@@ -75,7 +76,8 @@ bool printDigest(const char* name) {
                                                   ? streamDigest(STDIN_FILENO, error)
                                                   : fileDigest(name, error);
     if (!digest) {
-        reportError("%s: %s", escapedName(name).c_str(), std::strerror(error));
+        reportError("%s: %s", escapedName(name).c_str(),
+                    std::generic_category().message(error).c_str());
         return false;
     }
     std::fputs(md5sumLine(*digest, name).c_str(), stdout);

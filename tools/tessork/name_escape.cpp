@@ -43,6 +43,7 @@ std::size_t printableLength(std::string_view text) {
     }
     std::mbstate_t state{};
     wchar_t character;
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): with a state of its own mbrtowc is safe.
     const std::size_t length = std::mbrtowc(&character, text.data(), text.size(), &state);
     const bool decoded = length != 0 && length != static_cast<std::size_t>(-1) &&
                          length != static_cast<std::size_t>(-2);

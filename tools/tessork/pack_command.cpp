@@ -9,15 +9,16 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "assetlib/archive/bundle_plan.h"
+#include "assetlib/archive/safe_entry_name.h"
+#include "assetlib/archive/sealed_archive_writer.h"
+#include "assetlib/archive/xq_format.h"
 #include "command_line.h"
 #include "interrupt_cleanup.h"
 #include "name_escape.h"
-#include "assetlib/archive/safe_entry_name.h"
-#include "assetlib/archive/sealed_archive_writer.h"
 #include "tessork.h"
-#include "assetlib/archive/xq_format.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ std::string unfitFileReason(const char* file) {
     }
     struct stat status {};
     if (::stat(file, &status) != 0) {
-        return std::strerror(errno);
+        return std::generic_category().message(errno);
     }
     return S_ISREG(status.st_mode) ? "" : "not a regular file";
 }
@@ -67,8 +68,9 @@ void reportFailure(const char* archive, const BundlePlan& plan, const PackReport
     const std::string input = escapedName(path);
     switch (report.result) {
         case TESSORK_PACK_INPUT_ERROR:
-            reportError(report.inputChanged ? "%s: changed while it was read" : "%s: cannot be read",
-                        input.c_str());
+            reportError(
+                report.inputChanged ? "%s: changed while it was read" : "%s: cannot be read",
+                input.c_str());
             break;
         case TESSORK_PACK_UNSAFE_NAME:
             reportError("%s: cannot be an entry name: %s", input.c_str(), unsafePathReason(path));
@@ -84,7 +86,9 @@ void reportFailure(const char* archive, const BundlePlan& plan, const PackReport
         default:
             reportError("cannot write %s in the folder %s: %s", escapedName(archive).c_str(),
                         escapedName(folderOf(archive)).c_str(),
-                        std::strerror(report.systemError != 0 ? report.systemError : EIO));
+                        std::generic_category()
+                            .message(report.systemError != 0 ? report.systemError : EIO)
+                            .c_str());
     }
 }
 

@@ -164,7 +164,7 @@ PlayOverlay describeOverlay(const GameState& state, const PlaySession& session,
     if (frame.screen == Screen::helpScreen) {
         overlay.helpLines = helpLinesOf(language, facts.keys, session.classicView);
     }
-    if (pauseHolds(state, session)) {
+    if (pauseHolds(state, session) && !shellScreenShown(frame)) {
         describePause(frame, facts, overlay);
     }
     describePanel(frame, state, session, facts, overlay);

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
 
 #include "shell/frame/text_overlay.h"
@@ -28,22 +29,28 @@ constexpr Colour kWhite = {1.0f, 1.0f, 1.0f};
 constexpr Colour kGold = {1.0f, 0.84f, 0.3f};
 constexpr Colour kGrey = {0.7f, 0.7f, 0.7f};
 
-void drawLine(const std::u16string& line, float x, float y, const Colour& colour) {
-    drawText(line.data(), static_cast<std::int32_t>(line.size()), x, y, colour[0], colour[1],
-             colour[2]);
-}
-
 // The pages stand left of the well at its place beside the menu: from 15
 // pixels in to about 440 at the most, the well's wall beginning at 465.
 constexpr float kPageLeft = 15.0f;
 constexpr float kTitleBottom = 75.0f;
 constexpr float kCloseBottom = 560.0f;
 
+void drawLine(const std::u16string& line, float x, float y, const Colour& colour) {
+    drawText(line.data(), static_cast<std::int32_t>(line.size()), x, y, colour[0], colour[1],
+             colour[2]);
+}
+
+// A screen's title, in the panel's large size.
+void drawTitle(const std::u16string& title) {
+    drawTextLine(title, xAt(kPageLeft), yAt(kTitleBottom), kGold[0], kGold[1], kGold[2],
+                 TextSize::large);
+}
+
 // The columns of the records: place, rows, level, pieces, time and date,
 // then the mark of the last game, in pixels from the left.
-constexpr std::array<float, RecordsPage::kColumns> kRecordsColumns = {15.0f,  60.0f,  105.0f,
-                                                                      155.0f, 210.0f, 260.0f};
-constexpr float kLastGameMarkLeft = 380.0f;
+constexpr std::array<float, RecordsPage::kColumns> kRecordsColumns = {15.0f,  58.0f,  108.0f,
+                                                                      152.0f, 205.0f, 270.0f};
+constexpr float kLastGameMarkLeft = 386.0f;
 constexpr float kRecordsPitch = 16.5f;
 
 void drawCells(const RecordsPage::Cells& cells, float bottom, const Colour& colour) {
@@ -116,15 +123,17 @@ void drawShade(float left, float top, float right, float bottom) {
     glLoadIdentity();
 }
 
-// The notices stand under the top left corner's own notices (sound off at
-// 39 pixels down, the classic pause at 61), no wider than kPageLineColumns.
-constexpr float kFirstNoticeBottom = 88.0f;
-constexpr float kNoticeShadeRight = 335.0f;
+// The notices stand under the sound-off notice (39 pixels down), above the
+// menu's first item (125) and the preview (115), no wider than
+// kPageLineColumns and kNoticeLines lines at most.
+constexpr float kFirstNoticeBottom = 60.0f;
+constexpr float kNoticeLinePitch = 17.0f;
+constexpr float kNoticeShadeRight = 312.0f;
 
 }  // namespace
 
 void drawRecordsPage(const RecordsPage& page) {
-    drawLine(page.title, xAt(kPageLeft), yAt(kTitleBottom), kGold);
+    drawTitle(page.title);
     float bottom = kTitleBottom + 30.0f;
     for (const RecordsPage::Mode& mode : page.modes) {
         bottom = drawRecordsMode(page, mode, bottom) + 12.0f;
@@ -133,7 +142,7 @@ void drawRecordsPage(const RecordsPage& page) {
 }
 
 void drawSettingsPage(const SettingsPage& page) {
-    drawLine(page.title, xAt(kPageLeft), yAt(kTitleBottom), kGold);
+    drawTitle(page.title);
     float bottom = kTitleBottom + 32.0f;
     for (std::size_t row = 0; row < page.rows.size(); ++row) {
         const bool chosen = row == page.chosenRow;
@@ -156,7 +165,11 @@ void drawFileNotices(const std::vector<std::u16string>& lines) {
     if (lines.empty()) {
         return;
     }
-    const float bottom = kFirstNoticeBottom + kNoticePitch * static_cast<float>(lines.size() - 1);
-    drawShade(kPageLeft - 6.0f, kFirstNoticeBottom - 17.0f, kNoticeShadeRight, bottom + 6.0f);
-    drawLines(lines, kFirstNoticeBottom, kNoticePitch, kGold);
+    const std::vector<std::u16string> shown(
+        lines.begin(),
+        lines.begin() + static_cast<std::ptrdiff_t>(std::min(lines.size(), kNoticeLines)));
+    const float bottom =
+        kFirstNoticeBottom + kNoticeLinePitch * static_cast<float>(shown.size() - 1);
+    drawShade(kPageLeft - 6.0f, kFirstNoticeBottom - 15.0f, kNoticeShadeRight, bottom + 4.0f);
+    drawLines(shown, kFirstNoticeBottom, kNoticeLinePitch, kGold);
 }

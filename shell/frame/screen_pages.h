@@ -58,4 +58,7 @@ struct SettingsPage {
 
 // How wide a line of a page or notice may be, in columns of half a
 // Chinese character (an ASCII letter is one): what fits left of the well.
-inline constexpr std::size_t kPageLineColumns = 44;
+inline constexpr std::size_t kPageLineColumns = 40;
+
+// The most lines of notices shown at once, in the top left corner.
+inline constexpr std::size_t kNoticeLines = 4;

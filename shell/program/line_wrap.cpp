@@ -45,6 +45,19 @@ std::pair<std::size_t, std::size_t> characterAt(const std::string& text, std::si
     return {isWide(codePointAt(text, at, length)) ? 2 : 1, length};
 }
 
+// Whether the word that begins at `at` fits a line of its own; one that
+// does not (a long path) is better broken where the line ends.
+bool fitsALine(const std::string& text, std::size_t at, std::size_t columns) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    std::size_t width = 0;
+    while (at < end) {
+        const auto [characterWidth, length] = characterAt(text, at);
+        width += characterWidth;
+        at += length;
+    }
+    return width <= columns;
+}
+
 }  // namespace
 
 std::size_t terminalWidthOf(const std::string& text) {
@@ -78,7 +91,8 @@ std::vector<std::string> wrappedLines(const std::string& text, std::size_t colum
         }
         std::size_t end = std::max(at, start + 1);
         const bool brokenInAWord = at < text.size() && text[at] != ' ';
-        if (brokenInAWord && lastSpace != std::string::npos && lastSpace > start) {
+        if (brokenInAWord && lastSpace != std::string::npos && lastSpace > start &&
+            fitsALine(text, lastSpace + 1, columns)) {
             end = lastSpace;
         }
         lines.push_back(text.substr(start, end - start));

@@ -10,6 +10,7 @@
 std::size_t terminalWidthOf(const std::string& text);
 
 // The text in lines of at most `columns` columns: broken after the last
-// space that fits, or where no space fits (Chinese has none) between two
-// characters; the spaces at a break are dropped.
+// space that fits, or, where no space fits (Chinese has none) or the next
+// word is longer than a line (a path), between two characters; the spaces
+// at a break are dropped.
 std::vector<std::string> wrappedLines(const std::string& text, std::size_t columns);

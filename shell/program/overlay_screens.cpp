@@ -32,54 +32,11 @@ struct Screens {
 std::mutex screensMutex;
 Screens screens;
 
-std::vector<std::u16string> wrapped(const std::vector<std::string>& texts) {
-    std::vector<std::u16string> lines;
-    for (const std::string& text : texts) {
-        for (const std::string& line : wrappedLines(text, kPageLineColumns)) {
-            lines.push_back(utf16FromUtf8(line));
-        }
-    }
-    return lines;
-}
-
 RecordsPage::Cells cellsOf(const RecordsCells& cells) {
     RecordsPage::Cells page;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         page[i] = utf16FromUtf8(cells[i]);
     }
-    return page;
-}
-
-RecordsPage recordsPageOf(const RecordsTable& table) {
-    RecordsPage page;
-    page.title = utf16FromUtf8(table.title);
-    page.headings = cellsOf(table.headings);
-    for (std::size_t mode = 0; mode < table.modes.size(); ++mode) {
-        RecordsPage::Mode& shown = page.modes[mode];
-        shown.title = utf16FromUtf8(table.modes[mode].title);
-        for (const RecordsTableRow& row : table.modes[mode].rows) {
-            if (row.lastGame) {
-                shown.lastGameRow = shown.rows.size();
-            }
-            shown.rows.push_back(cellsOf(row.cells));
-        }
-    }
-    page.noRecords = utf16FromUtf8(table.noRecords);
-    page.lastGameMark = drawnText(Text::RecordsLastGame);
-    page.close = drawnText(Text::RecordsClose);
-    return page;
-}
-
-SettingsPage settingsPageOf(const SettingsScreenView& view) {
-    SettingsPage page;
-    page.title = utf16FromUtf8(view.title);
-    for (const SettingsScreenView::Row& row : view.rows) {
-        page.rows.push_back({utf16FromUtf8(row.label), utf16FromUtf8(row.value)});
-    }
-    page.chosenRow = view.chosenRow;
-    page.capturing = view.capturing;
-    page.notice = view.notice.empty() ? std::vector<std::u16string>{} : wrapped({view.notice});
-    page.hint = wrapped({view.hint});
     return page;
 }
 
@@ -194,7 +151,7 @@ ShellScreen openScreen() {
 
 ScreenPages currentScreenPages() {
     ScreenPages pages;
-    pages.notices = wrapped(currentNotices());
+    pages.notices = pageLinesOf(currentNotices());
     const std::lock_guard lock(screensMutex);
     pages.open = screens.open;
     if (screens.open == ShellScreen::records) {
@@ -209,4 +166,47 @@ void closeScreens() {
     const std::lock_guard lock(screensMutex);
     show(ShellScreen::none);
     screens.settings.reset();
+}
+
+RecordsPage recordsPageOf(const RecordsTable& table) {
+    RecordsPage page;
+    page.title = utf16FromUtf8(table.title);
+    page.headings = cellsOf(table.headings);
+    for (std::size_t mode = 0; mode < table.modes.size(); ++mode) {
+        RecordsPage::Mode& shown = page.modes[mode];
+        shown.title = utf16FromUtf8(table.modes[mode].title);
+        for (const RecordsTableRow& row : table.modes[mode].rows) {
+            if (row.lastGame) {
+                shown.lastGameRow = shown.rows.size();
+            }
+            shown.rows.push_back(cellsOf(row.cells));
+        }
+    }
+    page.noRecords = utf16FromUtf8(table.noRecords);
+    page.lastGameMark = drawnText(Text::RecordsLastGame);
+    page.close = drawnText(Text::RecordsClose);
+    return page;
+}
+
+SettingsPage settingsPageOf(const SettingsScreenView& view) {
+    SettingsPage page;
+    page.title = utf16FromUtf8(view.title);
+    for (const SettingsScreenView::Row& row : view.rows) {
+        page.rows.push_back({utf16FromUtf8(row.label), utf16FromUtf8(row.value)});
+    }
+    page.chosenRow = view.chosenRow;
+    page.capturing = view.capturing;
+    page.notice = view.notice.empty() ? std::vector<std::u16string>{} : pageLinesOf({view.notice});
+    page.hint = pageLinesOf({view.hint});
+    return page;
+}
+
+std::vector<std::u16string> pageLinesOf(const std::vector<std::string>& texts) {
+    std::vector<std::u16string> lines;
+    for (const std::string& text : texts) {
+        for (const std::string& line : wrappedLines(text, kPageLineColumns)) {
+            lines.push_back(utf16FromUtf8(line));
+        }
+    }
+    return lines;
 }

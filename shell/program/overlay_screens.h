@@ -10,11 +10,14 @@
 // main thread; the pages are read by whichever thread pictures a frame.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/play_session.h"
 #include "shell/frame/screen_pages.h"
 #include "shell/profile/settings.h"
+#include "shell/program/records_table.h"
+#include "shell/program/settings_screen.h"
 
 // The settings in force, which the settings screen opens on; called once
 // at start-up with the player's settings.
@@ -39,6 +42,12 @@ struct ScreenPages {
 };
 
 ScreenPages currentScreenPages();
+
+// The pages as frames draw them: the records table, the settings screen's
+// view, and texts in lines that fit left of the well.
+RecordsPage recordsPageOf(const RecordsTable& table);
+SettingsPage settingsPageOf(const SettingsScreenView& view);
+std::vector<std::u16string> pageLinesOf(const std::vector<std::string>& texts);
 
 // Closes any screen, as at the start of a run.
 void closeScreens();

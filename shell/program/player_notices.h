@@ -16,8 +16,10 @@
 
 // How long a notice is shown: six seconds of ticks.
 inline constexpr std::uint64_t kNoticeTicks = 600;
-// The most notices shown at once; later ones wait for room.
-inline constexpr std::size_t kShownNotices = 3;
+// The most notices shown at once: one, as the top left corner holds four
+// lines and a notice with its path may take three; later ones wait their
+// turn.
+inline constexpr std::size_t kShownNotices = 1;
 
 class NoticeBoard {
   public:

@@ -102,6 +102,9 @@ TEST(LineWrap, BreaksAtTheLastSpaceThatFitsOrBetweenWideCharacters) {
               (Lines{"the settings", "are not", "saved"}));
     EXPECT_EQ(wrappedLines("/a/very/long/path/calvex.conf:3", 10),
               (Lines{"/a/very/lo", "ng/path/ca", "lvex.conf:", "3"}));
+    EXPECT_EQ(wrappedLines("saved in /a/very/long/path", 10),
+              (Lines{"saved in /", "a/very/lon", "g/path"}))
+        << "a word longer than a line starts where the line has room";
     EXPECT_EQ(wrappedLines("设置文件有问题: x", 8), (Lines{"设置文件", "有问题:", "x"}));
     for (const std::string& line :
          wrappedLines("设置无法保存: cannot write the settings to /home/someone/.config/calvex/"

@@ -32,6 +32,26 @@ TEST_F(Keyboard, KeysActWhilePlaying) {
     }
 }
 
+// The shell's screens take the keys themselves: a key that reaches the
+// game while one is open (the pad's) is held and does nothing else.
+TEST_F(Keyboard, NoKeyActsWhileAScreenOfTheShellIsOpen) {
+    for (const ShellScreen screen : {ShellScreen::records, ShellScreen::settings}) {
+        startPlaying();
+        gameState.menuVisible = true;
+        playSession.shellScreen = screen;
+        const GameState before = gameState;
+        for (const int key : {vk::Down, vk::Return, vk::Escape, vk::KeyM, vk::Tab}) {
+            press(key);
+            EXPECT_TRUE(gameState.keyState[static_cast<std::size_t>(key)]) << key;
+            release(key);
+        }
+        EXPECT_EQ(fieldsOf(gameState), fieldsOf(before));
+        EXPECT_FALSE(playSession.panelVisible);
+        EXPECT_TRUE(effects().empty());
+        playSession.shellScreen = ShellScreen::none;
+    }
+}
+
 TEST_F(Keyboard, SpaceDropsAndLocks) {
     startPlaying();
     tap(vk::Space);

@@ -179,6 +179,17 @@ TEST_F(RenderLoop, TheCardHoldsTheFrameUntilAKeyBringsTheTurningMenu) {
     EXPECT_FALSE(playSession.resultCardShown);
 }
 
+// A screen of the shell over the menu holds the board square: the menu's
+// blink and turn go on under it, and no frame is drawn for them.
+TEST_F(RenderLoop, TheRecordsAndSettingsScreensHoldTheFrame) {
+    for (const ShellScreen screen : {ShellScreen::records, ShellScreen::settings}) {
+        SetUp();
+        playSession.shellScreen = screen;
+        runTimersWhileWaiting();
+        EXPECT_EQ(framesFor(idleEvents(20)), 1);
+    }
+}
+
 // The pause holds the emptied well under its notice: no tick changes what
 // it shows.
 TEST_F(RenderLoop, ThePauseDrawsOnce) {

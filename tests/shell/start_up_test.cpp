@@ -798,4 +798,26 @@ TEST_F(OnFakePort, ASettingsFileThatCannotBeWrittenIsSaidOnTheScreen) {
     EXPECT_EQ(currentScreenPages().settings.rows[kStartingLevelRow].value, u"2");
 }
 
+// R and O do nothing in the classic view, and over the result card R only
+// closes the card, as any key does; the next R opens the records.
+TEST_F(WithFixedPieces, RAndONeitherInTheClassicViewNorOverTheCard) {
+    writeSettings("[view]\nclassic = on\n");
+    fake_platform::queueEvents(thenClose(pressed({vk::KeyR, vk::KeyO, vk::Down})));
+    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    EXPECT_EQ(openScreen(), ShellScreen::none);
+    EXPECT_EQ(snapshotPlay().game.menuSelection, kMenuChallenge) << "R and O reached the menu";
+
+    fake_platform::reset();
+    writeSettings("");
+    std::vector<Event> events = aGameThatClearsARow();
+    for (int press = 0; press < 2; ++press) {
+        const std::vector<Event> r = pressed({vk::KeyR});
+        events.insert(events.end(), r.begin(), r.end());
+    }
+    fake_platform::queueEvents(thenClose(events));
+    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    EXPECT_FALSE(snapshotPlay().session.resultCardShown);
+    EXPECT_EQ(openScreen(), ShellScreen::records);
+}
+
 }  // namespace

@@ -19,6 +19,7 @@ set(CALVEX_LINUX_ONLY_PROGRAMS
     renderer_assets_test
     scaled_frame_test
     scene_geometry_test
+    screen_pages_frame_test
     screens_frame_test
     statistics_panel_frame_test
     text_overlay_test

@@ -784,9 +784,12 @@ TEST_F(OnFakePort, TheLanguageChosenOnTheSettingsScreenAppliesAtOnce) {
 }
 
 // A settings file that cannot be written, its folder's place taken by a
-// file: the change still acts, and the screen says it is not saved.
+// file on either system: the change still acts, and the screen says it is
+// not saved.
 TEST_F(OnFakePort, ASettingsFileThatCannotBeWrittenIsSaidOnTheScreen) {
-    std::ofstream(scratch() / "config") << "not a folder\n";
+    for (const char* folder : {"config", "appdata"}) {
+        std::ofstream(scratch() / folder) << "not a folder\n";
+    }
     fake_platform::queueEvents(thenClose(onSettingsRow(kStartingLevelRow, {vk::Right})));
     testing::internal::CaptureStderr();
     EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);

@@ -205,15 +205,16 @@ class SoundThread {
     std::thread thread_;
 };
 
-std::mutex playerMutex;
-// Every image played since the player opened, converted to the output's
-// rate: the game plays the same three images again and again. Outlives the
-// player's thread, which plays from it.
-std::optional<sdl2::WaveSampleCache> converted;
-std::unique_ptr<SoundThread> player;
-
 // What a sound that cannot be played plays: nothing, cutting off the last.
 const std::vector<std::uint8_t> kSilence;
+
+std::mutex playerMutex;
+// Every image played since the player opened, converted to the output's
+// rate: the game plays the same three images again and again. Declared
+// before the player, so that it outlives the player's thread, which plays
+// from it, even at exit.
+std::optional<sdl2::WaveSampleCache> converted;
+std::unique_ptr<SoundThread> player;
 
 }  // namespace
 

@@ -4,6 +4,11 @@
 // none acts while the player's pause holds the game (play_session.h).
 #pragma once
 
+// Whether no tick can change anything now, so that the timer thread may
+// sleep until an event instead of ticking: while the player's pause holds
+// the game. Takes the game lock.
+bool ticksAtRest();
+
 void blinkTick();     // 300 ms: help colour while Help is highlighted; blink.
 void slowTick();      // 1000 ms: showcase targets; gravity for level 1.
 void gravityTick2();  // 800 ms

@@ -24,12 +24,21 @@ bool playSuspended() {
     return gameState.menuVisible || gameState.unfocused;
 }
 
-// Runs a tick's action under the game lock. While the player's pause holds
-// the game no tick acts, so nothing a frame shows changes until it ends.
+// No tick acts while the player's pause holds the game, so nothing a frame
+// shows changes until it ends. It is the only state in which no tick can
+// change anything: otherwise the blink turns the highlighted item's flag on
+// every tick whether or not the menu is up, the spin turns the scene while
+// the menu is up or the window unfocused, and in play gravity and the play
+// time run.
+bool restHolds() {
+    return pausedInPlay();
+}
+
+// Runs a tick's action under the game lock, unless the timers rest.
 template <typename Action>
 void tick(Action action) {
     const std::lock_guard lock(gameMutex());
-    if (!pausedInPlay()) {
+    if (!restHolds()) {
         action();
     }
 }
@@ -80,6 +89,11 @@ void nextShowcaseShape() {
 }
 
 }  // namespace
+
+bool ticksAtRest() {
+    const std::lock_guard lock(gameMutex());
+    return restHolds();
+}
 
 void blinkTick() {
     tick([] {

@@ -20,7 +20,7 @@ inline constexpr int kBoardColumns = 16;
 inline constexpr int kBoardRows = 26;
 
 // The well (columns 1..10, rows 1..20) with its walls, stored column by column.
-using Board = std::array<TileId, kBoardColumns * kBoardRows>;
+using Board = std::array<TileId, std::size_t{kBoardColumns} * kBoardRows>;
 
 constexpr int cellIndex(int column, int row) {
     return column * kBoardRows + row;

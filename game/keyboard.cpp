@@ -146,6 +146,7 @@ void onKeyDown(int virtualKey) {
     if (held(vk::KeyM)) {
         gameState.soundOn = !gameState.soundOn;
     }
+    wakeTimerThread();
 }
 
 void onKeyUp(int virtualKey) {
@@ -157,9 +158,11 @@ void onFocusGained() {
     const std::lock_guard lock(gameMutex());
     gameState.unfocused = false;
     gameState.sceneSpin = 0.0f;
+    wakeTimerThread();
 }
 
 void onFocusLost() {
     const std::lock_guard lock(gameMutex());
     gameState.unfocused = true;
+    wakeTimerThread();
 }

@@ -2,7 +2,8 @@
 // sound on and off, the focus pause, the player's pause and the statistics
 // panel (play_session.h). Called on the window thread; each
 // handler takes the game lock for its whole run. Escape reports the colour
-// reset and a moved highlight its sound (effect_sink.h).
+// reset and a moved highlight its sound (effect_sink.h). Key-down and focus
+// handlers wake the timer thread, whose rest they may end (quit_signal.h).
 #pragma once
 
 // A key was pressed, or a held key repeated. Every held key acts, so keys

@@ -19,6 +19,9 @@ std::condition_variable& quitChanged() {
     return *changed;
 }
 
+// Guarded by quitMutex.
+std::uint64_t wakeCount = 0;
+
 }  // namespace
 
 void requestQuit() {
@@ -34,4 +37,24 @@ void requestQuit() {
 void sleepUntilQuitOr(std::chrono::steady_clock::time_point deadline) {
     std::unique_lock lock(quitMutex());
     quitChanged().wait_until(lock, deadline, [] { return gameState.quitRequested.load(); });
+}
+
+void wakeTimerThread() {
+    {
+        const std::lock_guard lock(quitMutex());
+        ++wakeCount;
+    }
+    quitChanged().notify_all();
+}
+
+std::uint64_t timerWakeCount() {
+    const std::lock_guard lock(quitMutex());
+    return wakeCount;
+}
+
+std::uint64_t restUntilWokenAfter(std::uint64_t wakesSeen) {
+    std::unique_lock lock(quitMutex());
+    quitChanged().wait(
+        lock, [wakesSeen] { return wakeCount != wakesSeen || gameState.quitRequested.load(); });
+    return wakeCount;
 }

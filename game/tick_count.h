@@ -1,6 +1,6 @@
 // The game's own clock for what the shell shows for a while: the count of
-// 10 ms ticks the timer thread has run, in the pause too. Read without the
-// game lock from any thread.
+// 10 ms ticks the timer thread has run. It stops while the timers rest in
+// the pause. Read without the game lock from any thread.
 #pragma once
 
 #include <cstdint>

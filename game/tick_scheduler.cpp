@@ -27,6 +27,18 @@ TimerClock::time_point TickScheduler::runDue(TimerClock::time_point now) {
     return nextDue();
 }
 
+void TickScheduler::skipOverdue(TimerClock::time_point now) {
+    for (Timer& timer : timers_) {
+        if (timer.due >= now) {
+            continue;
+        }
+        timer.due += timer.spec.interval * ((now - timer.due) / timer.spec.interval);
+        if (timer.due < now) {
+            timer.due += timer.spec.interval;
+        }
+    }
+}
+
 TimerClock::time_point TickScheduler::nextDue() const {
     auto next = TimerClock::time_point::max();
     for (const Timer& timer : timers_) {

@@ -24,6 +24,11 @@ class TickScheduler {
     // each interval missed, and keeps its phase.
     TimerClock::time_point runDue(TimerClock::time_point now);
 
+    // Drops every tick that fell due before `now` without running it: such
+    // a timer next falls due at the first instant of its phase at or after
+    // `now`. For the ticks of a rest, which could have done nothing.
+    void skipOverdue(TimerClock::time_point now);
+
     TimerClock::time_point nextDue() const;
 
   private:

@@ -1,6 +1,8 @@
 #include "timer_thread.h"
 
 #include <chrono>
+#include <cstdint>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -33,7 +35,17 @@ std::vector<TimerSpec> gameTimers() {
 }
 
 TimerLoopClock steadyTimerLoopClock() {
-    return {[] { return TimerClock::now(); }, sleepUntilQuitOr};
+    // Only the wakes after the clock is made end its first rest; the loop
+    // that owns the clock is its only sleeper.
+    auto wakesSeen = std::make_shared<std::uint64_t>(timerWakeCount());
+    return {[] { return TimerClock::now(); },
+            [wakesSeen](TimerClock::time_point deadline) {
+                if (deadline == kNoDeadline) {
+                    *wakesSeen = restUntilWokenAfter(*wakesSeen);
+                } else {
+                    sleepUntilQuitOr(deadline);
+                }
+            }};
 }
 
 void runTimerLoop(TickScheduler& scheduler, const TimerLoopClock& clock,
@@ -44,7 +56,12 @@ void runTimerLoop(TickScheduler& scheduler, const TimerLoopClock& clock,
         if (gameState.quitRequested) {
             break;
         }
-        clock.sleepUntil(next);
+        if (ticksAtRest()) {
+            clock.sleepUntil(kNoDeadline);
+            scheduler.skipOverdue(clock.now());
+        } else {
+            clock.sleepUntil(next);
+        }
     }
 }
 

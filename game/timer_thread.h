@@ -9,14 +9,19 @@
 // The nine timers in creation order, with their intervals and actions.
 std::vector<TimerSpec> gameTimers();
 
+// The deadline of a rest: no tick is awaited, only an event.
+inline constexpr TimerClock::time_point kNoDeadline = TimerClock::time_point::max();
+
 // Where the timer loop reads the time and how it waits for the next tick;
-// tests put a fake clock here to drive time without sleeping.
+// tests put a fake clock here to drive time without sleeping. A sleep until
+// kNoDeadline is a rest, which lasts until an event that may end it.
 struct TimerLoopClock {
     std::function<TimerClock::time_point()> now;
     std::function<void(TimerClock::time_point deadline)> sleepUntil;
 };
 
-// The real clock: the steady clock, and a sleep that requestQuit cuts short.
+// The real clock: the steady clock, and a sleep that requestQuit cuts short;
+// a rest also ends at wakeTimerThread (quit_signal.h).
 TimerLoopClock steadyTimerLoopClock();
 
 // Called on the timer thread after every round of due ticks, outside the
@@ -24,6 +29,9 @@ TimerLoopClock steadyTimerLoopClock();
 using AfterTicks = std::function<void()>;
 
 // Runs due ticks and sleeps until the next, until quitRequested is set.
+// While no tick can act (ticksAtRest) it rests instead, and the ticks that
+// fall due meanwhile are dropped: the timers go on in their phase, as if
+// those ticks had run and done nothing.
 void runTimerLoop(
     TickScheduler& scheduler, const TimerLoopClock& clock, const AfterTicks& afterTicks = [] {});
 

@@ -69,6 +69,9 @@ set(CALVEX_LINUX_ONLY_SOURCES
     # The SDL2 port's sample conversion, which the win32 port leaves to
     # PlaySoundW.
     wave_samples_test.cpp
+    # The SDL2 port's output, open only while sounds come, seen from SDL's
+    # threads in Linux's /proc; PlaySoundW keeps nothing open between sounds.
+    sdl2_sound_output_test.cpp
     # Reads the thread's name from Linux's /proc.
     thread_name_test.cpp
     # A FIFO where the player's files should be, a folder without write
@@ -99,7 +102,8 @@ set(CALVEX_LINUX_ONLY_CASES
 # a GoogleTest program from sources relative to the calling CMakeLists.txt.
 # DISCOVERY passes further arguments to gtest_discover_tests on Linux.
 # OWN_MAIN: the program brings its main(). RUN_UNDER: the program runs whole
-# as one test under the given command, with ENVIRONMENT.
+# as one test under the given command. ENVIRONMENT: one variable, or several
+# for RUN_UNDER, set for the command or for every case.
 function(calvex_test_program name)
     cmake_parse_arguments(PARSE_ARGV 1 test "OWN_MAIN" ""
                           "SOURCES;LIBRARIES;DEPENDS;DISCOVERY;RUN_UNDER;ENVIRONMENT")
@@ -135,7 +139,17 @@ function(calvex_test_program name)
         add_test(NAME ${name} COMMAND ${test_RUN_UNDER} $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "${test_ENVIRONMENT}")
     else()
-        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${test_DISCOVERY})
+        # ENVIRONMENT is a keyword of this function, so it never reaches the
+        # cases through the PROPERTIES of DISCOVERY: it is given here, where
+        # a second variable would be read as the name of a property.
+        set(environment "")
+        list(LENGTH test_ENVIRONMENT variables)
+        if(variables GREATER 1)
+            message(FATAL_ERROR "${name}: its cases take one ENVIRONMENT variable")
+        elseif(variables EQUAL 1)
+            set(environment PROPERTIES ENVIRONMENT ${test_ENVIRONMENT})
+        endif()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${test_DISCOVERY} ${environment})
     endif()
 endfunction()
 

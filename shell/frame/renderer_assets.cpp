@@ -10,7 +10,7 @@ SoundBlobs soundBlobs;
 namespace {
 
 // Every picture passes through here on its way to a texture: 256 x 256 RGB.
-constexpr std::size_t kStagingBytes = 256 * 256 * 3;
+constexpr std::size_t kStagingBytes = std::size_t{256} * 256 * 3;
 std::vector<std::uint8_t> stagingArea(kStagingBytes);
 
 struct Corner {

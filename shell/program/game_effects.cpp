@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <cstdio>
 #include <variant>
 
 #include "game/effect_sink.h"
@@ -19,7 +20,15 @@ class ShellEffects final : public EffectSink {
   public:
     void connect(RecordsWriter* records) { records_ = records; }
 
-    void onEffect(const Effect& effect) noexcept override { std::visit(*this, effect); }
+    // A result the writer cannot take (no memory, a lock the system
+    // refuses) is said, not kept: a sink must not throw into the game.
+    void onEffect(const Effect& effect) noexcept override {
+        try {
+            std::visit(*this, effect);
+        } catch (...) {
+            std::fputs("calvex: the result of the game could not be kept for saving\n", stderr);
+        }
+    }
 
     void operator()(effect::RowsCleared) const { play(soundBlobs.downSound); }
     void operator()(effect::Turn) const { play(soundBlobs.moveSound); }

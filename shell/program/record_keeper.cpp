@@ -22,13 +22,24 @@ void printLines(const std::vector<std::string>& lines) {
     }
 }
 
+// The local calendar time of moment into local; false when it has none.
+// localtime shares one result between threads, and the records writer is
+// a thread of its own.
+bool localTimeOf(std::time_t moment, std::tm& local) {
+#if defined(_WIN32)
+    return localtime_s(&local, &moment) == 0;
+#else
+    return localtime_r(&moment, &local) != nullptr;
+#endif
+}
+
 // The local calendar time of `now`, counted as if it were UTC, less `now`.
 std::int32_t utcOffsetMinutesAt(std::int64_t now) {
-    const std::time_t moment = static_cast<std::time_t>(now);
-    const std::tm* local = std::localtime(&moment);
-    if (local == nullptr) {
+    std::tm calendar{};
+    if (!localTimeOf(static_cast<std::time_t>(now), calendar)) {
         return 0;
     }
+    const std::tm* local = &calendar;
     using namespace std::chrono;
     const sys_days day{year{local->tm_year + 1900} / (local->tm_mon + 1) / local->tm_mday};
     const std::int64_t localSeconds = day.time_since_epoch().count() * 86400LL +

@@ -211,9 +211,9 @@ TEST_F(Pause, SoundAndMenuKeysStillWork) {
     EXPECT_TRUE(gameState.menuVisible);
 }
 
-// The clock the shell times its notices by runs on, so a notice shown in
-// the pause still goes away.
-TEST_F(Pause, TheTickCountRunsOnOnlyWithTheFastTick) {
+// The clock the shell times its notices by counts every fast tick that
+// runs, the pause's own, and no other tick.
+TEST_F(Pause, TheTickCountCountsTheFastTicksAlone) {
     startPaused();
     const std::uint64_t before = fastTicksSoFar();
     for (const TickAction tick : kAllTicks) {

@@ -314,6 +314,7 @@ TEST_F(PieceLifecycle, NewGameSeedsFromTheSeedSource) {
     const int first = gameState.currentShape;
     const int second = gameState.nextPiece;
     std::vector<int> draws;
+    draws.reserve(8);
     for (int i = 0; i < 8; ++i) {
         draws.push_back(drawRandom());
     }

@@ -25,6 +25,7 @@ std::vector<int> drawsAfterSeeding(SeedSource source, int count) {
     setSeedSourceForTesting(source);
     seedRandomFromClock();
     std::vector<int> draws;
+    draws.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         draws.push_back(drawRandom());
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,40 @@ TEST_F(TickSchedulerTest, NothingIsDueBeforeTheFirstInterval) {
     runAt(scheduler, 0);
     runAt(scheduler, 9);
     EXPECT_TRUE(log.empty());
+}
+
+// After skipOverdue at `skipAt`, when each of the timers of 300 and 10 ms
+// ticks first.
+struct SkipCase {
+    int skipAt;
+    int first300;
+    int first10;
+};
+
+TEST_F(TickSchedulerTest, SkippedTicksNeverRunAndTheTimersKeepTheirPhase) {
+    // Nothing overdue yet; overdue by several intervals; due at the
+    // instant itself, which is kept; just past it.
+    const SkipCase cases[] = {
+        {0, 300, 10},       {5, 300, 10},       {1005, 1200, 1010},
+        {1199, 1200, 1200}, {1200, 1200, 1200}, {1201, 1500, 1210},
+    };
+    for (const SkipCase& c : cases) {
+        SCOPED_TRACE(c.skipAt);
+        log.clear();
+        TickScheduler scheduler = schedulerOf({300, 10});
+        scheduler.skipOverdue(kStart + milliseconds(c.skipAt));
+        EXPECT_TRUE(log.empty()) << "a skip runs nothing";
+        for (int ms = c.skipAt; ms <= c.first300; ++ms) {
+            runAt(scheduler, ms);
+        }
+        const auto firstOf = [this](char timer) {
+            const auto found = std::find_if(
+                log.begin(), log.end(), [timer](const Tick& tick) { return tick.timer == timer; });
+            return found == log.end() ? -1 : found->ms;
+        };
+        EXPECT_EQ(firstOf('a'), c.first300);
+        EXPECT_EQ(firstOf('b'), c.first10);
+    }
 }
 
 }  // namespace

@@ -4,14 +4,20 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <future>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "game/keyboard.h"
+#include "game/play_session.h"
 #include "game/quit_signal.h"
+#include "game/virtual_keys.h"
 #include "game_fixture.h"
 
 namespace {
@@ -142,6 +148,171 @@ TEST_F(TimerThread, RequestQuitWakesASleepingLoopAtOnce) {
     requestQuit();
     loop.join();
     EXPECT_TRUE(gameState.quitRequested);
+}
+
+// A sleep's deadline in milliseconds from the start, kRest for a rest.
+constexpr std::int64_t kRest = -1;
+
+std::int64_t millisecondsOf(TimerClock::time_point deadline) {
+    if (deadline == kNoDeadline) {
+        return kRest;
+    }
+    return std::chrono::duration_cast<milliseconds>(deadline.time_since_epoch()).count();
+}
+
+// A clock on which each rest lasts until the next event: time jumps to the
+// event's moment and the event happens before the rest ends. A rest with no
+// event left, or a deadline past `limit`, requests quitting. Every sleep's
+// deadline is noted.
+struct EventClock {
+    struct Event {
+        milliseconds at;
+        std::function<void()> happen;
+    };
+
+    TimerClock::time_point now{};
+    milliseconds limit{};
+    std::vector<Event> events;
+    std::vector<std::int64_t> deadlines;
+
+    TimerLoopClock seam() {
+        return {[this] { return now; },
+                [this](TimerClock::time_point deadline) {
+                    deadlines.push_back(millisecondsOf(deadline));
+                    if (deadline == kNoDeadline && !events.empty()) {
+                        now = TimerClock::time_point{} + events.front().at;
+                        const Event event = events.front();
+                        events.erase(events.begin());
+                        event.happen();
+                        return;
+                    }
+                    if (deadline > TimerClock::time_point{} + limit) {
+                        requestQuit();
+                        return;
+                    }
+                    now = deadline;
+                }};
+    }
+};
+
+TEST_F(TimerThread, APausedGameRestsUntilAnEventAndItsTicksResumeInPhase) {
+    startPlaying(1);
+    tap(vk::Pause);
+    EventClock clock;
+    clock.limit = milliseconds(3500);
+    clock.events = {{milliseconds(2505), [] { tap(vk::Pause); }}};
+    TickScheduler scheduler(gameTimers(), clock.now);
+    std::vector<std::int64_t> falls;
+    std::int32_t row = gameState.pieceRow;
+    runTimerLoop(scheduler, clock.seam(), [&] {
+        if (gameState.pieceRow != row) {
+            row = gameState.pieceRow;
+            falls.push_back(millisecondsOf(clock.now));
+        }
+    });
+    ASSERT_GE(clock.deadlines.size(), 2u);
+    EXPECT_EQ(clock.deadlines[0], kRest) << "the pause rests from the start";
+    EXPECT_EQ(clock.deadlines[1], 2510) << "the 10 ms timer in its phase";
+    EXPECT_EQ(falls, std::vector<std::int64_t>{3000})
+        << "the first fall at the level's next tick, none at the event";
+    EXPECT_EQ(playSession.playMilliseconds, 1000u) << "the ticks of 2510 to 3500 ms only";
+}
+
+TEST_F(TimerThread, OnlyAnEventThatEndsThePauseEndsTheRest) {
+    struct Case {
+        const char* what;
+        std::function<void()> event;
+        bool resumes;
+    };
+    const Case cases[] = {
+        {"Pause again", [] { tap(vk::Pause); }, true},
+        {"Escape, the menu", [] { tap(vk::Escape); }, true},
+        {"focus lost", onFocusLost, false},
+        {"focus gained", onFocusGained, false},
+        {"Tab, the panel", [] { tap(vk::Tab); }, false},
+        {"M, the sound", [] { tap(vk::KeyM); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartUnder({.paused = true});
+        EventClock clock;
+        clock.limit = milliseconds(2600);
+        clock.events = {{milliseconds(2505), c.event}};
+        TickScheduler scheduler(gameTimers(), clock.now);
+        runTimerLoop(scheduler, clock.seam());
+        ASSERT_GE(clock.deadlines.size(), 2u);
+        EXPECT_EQ(clock.deadlines[0], kRest);
+        EXPECT_EQ(clock.deadlines[1], c.resumes ? 2510 : kRest);
+    }
+}
+
+// The deadlines of the real clock's sleeps, as the loop begins them.
+class SleepLog {
+  public:
+    TimerLoopClock around(TimerLoopClock clock) {
+        clock.sleepUntil = [this, sleep = clock.sleepUntil](TimerClock::time_point deadline) {
+            {
+                const std::lock_guard lock(mutex_);
+                deadlines_.push_back(deadline);
+            }
+            changed_.notify_all();
+            sleep(deadline);
+        };
+        return clock;
+    }
+
+    // Waits until the loop has begun `count` rests, or a sleep with a
+    // deadline after them when `thenTicking`; false after a generous time.
+    bool waitFor(std::size_t count, bool thenTicking = false) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(20), [&] {
+            std::size_t rests = 0;
+            for (const TimerClock::time_point deadline : deadlines_) {
+                if (deadline == kNoDeadline) {
+                    ++rests;
+                } else if (thenTicking && rests == count) {
+                    return true;
+                }
+            }
+            return !thenTicking && rests == count;
+        });
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<TimerClock::time_point> deadlines_;
+};
+
+TEST_F(TimerThread, KeyAndFocusHandlersWakeTheRestingLoop) {
+    restartUnder({.paused = true});
+    SleepLog sleeps;
+    const TimerLoopClock clock = sleeps.around(steadyTimerLoopClock());
+    TickScheduler scheduler(gameTimers(), TimerClock::now());
+    std::thread loop([&scheduler, &clock] { runTimerLoop(scheduler, clock); });
+    EXPECT_TRUE(sleeps.waitFor(1)) << "resting";
+    onFocusLost();
+    EXPECT_TRUE(sleeps.waitFor(2)) << "woken by the focus change, and resting again";
+    tap(vk::Pause);
+    EXPECT_TRUE(sleeps.waitFor(2, true)) << "woken by the key, and ticking: the scene spins";
+    requestQuit();
+    loop.join();
+}
+
+TEST_F(TimerThread, RequestQuitEndsARest) {
+    restartUnder({.paused = true});
+    SleepLog sleeps;
+    const TimerLoopClock clock = sleeps.around(steadyTimerLoopClock());
+    TickScheduler scheduler(gameTimers(), TimerClock::now());
+    std::future<void> loop =
+        std::async(std::launch::async, [&scheduler, &clock] { runTimerLoop(scheduler, clock); });
+    EXPECT_TRUE(sleeps.waitFor(1));
+    requestQuit();
+    const bool ended = loop.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    EXPECT_TRUE(ended) << "the quit ends the rest";
+    if (!ended) {
+        wakeTimerThread();
+    }
 }
 
 // Set when a thread that ran the start hook has ended.

@@ -156,7 +156,8 @@ game)
     elsewhere="$out/elsewhere"
     mkdir -p "$elsewhere"
     (cd "$elsewhere" && exec env LD_LIBRARY_PATH="$library" LIBGL_ALWAYS_SOFTWARE=1 \
-        SDL_AUDIODRIVER=dummy "$root/usr/games/calvex" >"$out/game.out" 2>&1) &
+        SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$out/config" XDG_DATA_HOME="$out/data" \
+        "$root/usr/games/calvex" >"$out/game.out" 2>&1) &
     game_pid=$!
     window=$(wait_window '^Blokrin$') || { cat "$out/game.out"; fail "no game window"; }
     menu_drawn() { [ "$(lit "$1")" -gt 20000 ]; }

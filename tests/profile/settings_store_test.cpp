@@ -57,7 +57,7 @@ TEST_F(SettingsStore, AFileOverOneMebibyteGivesTheDefaultsWithOneDiagnostic) {
     EXPECT_EQ(reading.diagnostics,
               std::vector<std::string>{name() + ": larger than 1 MiB; the default settings apply"});
 
-    text.resize(1024 * 1024);
+    text.resize(std::size_t{1024} * 1024);
     write(text);
     EXPECT_EQ(loadSettings(file()).settings.bindings[static_cast<std::size_t>(Action::Down)],
               std::vector<int>{'S'});

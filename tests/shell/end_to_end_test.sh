@@ -13,6 +13,9 @@ source "$here/xvfb_session.sh"
 source "$here/end_to_end_scenario.sh"
 
 work=$(mktemp -d)
+# The game reads settings and writes records in the scratch folder, never in
+# the files of whoever runs the tests.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"

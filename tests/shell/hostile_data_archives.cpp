@@ -39,6 +39,7 @@ Entries builtEntries(const fs::path& archivePath) {
         throw std::runtime_error("cannot open " + archivePath.string());
     }
     std::vector<std::string> names;
+    names.reserve(assets::kPictureAssets.size() + assets::kSoundAssets.size());
     for (const assets::PictureAsset& picture : assets::kPictureAssets) {
         names.emplace_back(picture.name);
     }

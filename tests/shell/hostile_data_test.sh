@@ -19,6 +19,9 @@ mkdir -p "$shots"
 source "$(dirname "$(realpath "$0")")/xvfb_session.sh"
 
 work=$(mktemp -d)
+# The game reads settings and writes records in the scratch folder, never in
+# the files of whoever runs the tests.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 cleanup() {
     [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null

@@ -10,6 +10,9 @@ shots=$2
 mkdir -p "$shots"
 source "$(dirname "$(realpath "$0")")/xvfb_session.sh"
 work=$(mktemp -d)
+# The game reads settings and writes records in the scratch folder, never in
+# the files of whoever runs the tests.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 # show_box: starts the game on a missing archive; sets game_pid and box.

@@ -27,6 +27,7 @@ StoredGame answerFor(std::uint32_t number) {
 
 std::vector<StoredGame> answersFor(const std::vector<std::uint32_t>& numbers) {
     std::vector<StoredGame> answers;
+    answers.reserve(numbers.size());
     for (const std::uint32_t number : numbers) {
         answers.push_back(answerFor(number));
     }

@@ -34,6 +34,7 @@ Bytes entryOf(const std::string& name) {
 // Every entry the game reads, in the order it reads them.
 std::vector<std::string> gameEntryNames() {
     std::vector<std::string> names;
+    names.reserve(kPictureAssets.size() + kSoundAssets.size());
     for (const assets::PictureAsset& picture : kPictureAssets) {
         names.emplace_back(picture.name);
     }

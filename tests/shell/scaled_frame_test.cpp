@@ -28,7 +28,10 @@ struct Frame {
     int height = 0;
     std::vector<std::uint8_t> lit;
 
-    bool at(int x, int y) const { return lit[static_cast<std::size_t>(y * width + x)] != 0; }
+    bool at(int x, int y) const {
+        return lit[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                   static_cast<std::size_t>(x)] != 0;
+    }
 };
 
 // The board scene with the menu up: walls, a stack, the preview, a lamp and

@@ -50,7 +50,7 @@ class SceneGeometry : public ::testing::Test {
                 const auto count = static_cast<GLint>(buffer[static_cast<std::size_t>(at++)]);
                 for (GLint c = 0; c < count; ++c, at += 3) {
                     corners.push_back({buffer[static_cast<std::size_t>(at)],
-                                       buffer[static_cast<std::size_t>(at + 1)]});
+                                       buffer[static_cast<std::size_t>(at) + 1]});
                 }
             } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
                 at += 6;

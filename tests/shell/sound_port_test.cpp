@@ -22,7 +22,7 @@ std::vector<HostileImage> hostileImages() {
     return {
         // Converted to 44.1 kHz this would take some 70 GB.
         {"100 KB at 1 Hz", waveImage({1, 1, 16}, 50000, 0x40)},
-        {"31 s at 8 kHz", waveImage({8000, 1, 8}, 31 * 8000, 0x80)},
+        {"31 s at 8 kHz", waveImage({8000, 1, 8}, std::size_t{31} * 8000, 0x80)},
         {"half a header", halfAHeader},
         {"no WAVE at all", std::vector<std::uint8_t>(4096, 0xA5)},
     };

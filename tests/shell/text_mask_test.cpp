@@ -8,13 +8,14 @@ platform::LineRaster rasterOf(int width, int height) {
     platform::LineRaster line;
     line.width = width;
     line.height = height;
-    line.pixels.assign(static_cast<std::size_t>(width * height), 0);
+    line.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     return line;
 }
 
 bool maskBit(const TextMask& mask, int x, int rowFromBottom) {
-    const std::uint8_t byte =
-        mask.bits[static_cast<std::size_t>(rowFromBottom * mask.width / 8 + x / 8)];
+    const std::uint8_t byte = mask.bits[static_cast<std::size_t>(rowFromBottom) *
+                                            static_cast<std::size_t>(mask.width / 8) +
+                                        static_cast<std::size_t>(x / 8)];
     return (byte & (0x80 >> (x % 8))) != 0;
 }
 

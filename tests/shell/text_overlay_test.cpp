@@ -17,7 +17,7 @@ class TextOverlay : public ::testing::Test {
     static void SetUpTestSuite() { createTextFont(); }
 
     static int litPixels() {
-        std::vector<std::uint8_t> pixels(800 * 600 * 3);
+        std::vector<std::uint8_t> pixels(std::size_t{800} * 600 * 3);
         glReadBuffer(GL_BACK);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());

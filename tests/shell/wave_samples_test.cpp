@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lengths, WaveLength,
     ::testing::Values(Length{"HalfASecondAt44kHz", {44100, 1, 16}, 22050, true},
                       Length{"StereoAt22kHz", {22050, 2, 16}, 2205, true},
-                      Length{"ThirtySecondsAt8kHz", {8000, 1, 8}, 30 * 8000, true},
-                      Length{"ThirtyOneSecondsAt8kHz", {8000, 1, 8}, 31 * 8000, false},
+                      Length{"ThirtySecondsAt8kHz", {8000, 1, 8}, std::size_t{30} * 8000, true},
+                      Length{"ThirtyOneSecondsAt8kHz", {8000, 1, 8}, std::size_t{31} * 8000, false},
                       Length{"HundredKilobytesAt1Hz", {1, 1, 16}, 50000, false}),
     [](const ::testing::TestParamInfo<Length>& tested) { return tested.param.name; });
 
@@ -71,6 +71,7 @@ TEST(WaveSampleCache, NewBytesAtTheAddressOfOldOnesAreNewSamples) {
 
 TEST(WaveSampleCache, TheSameBytesAnywhereAreConvertedOnce) {
     const std::vector<std::uint8_t> bytes = waveImage({22050, 1, 16}, 2205, 0x30);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the same bytes elsewhere.
     const std::vector<std::uint8_t> copy = bytes;
     sdl2::WaveSampleCache cache(kOutputRate);
     EXPECT_EQ(&cache.samplesOf(bytes), &cache.samplesOf(copy));

@@ -6,9 +6,9 @@
 #include <array>
 #include <cerrno>
 
-#include "entry_path.h"
 #include "assetlib/files/temporary_name.h"
 #include "assetlib/files/unnamed_file.h"
+#include "entry_path.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "gl_test_window.h"
-#include "png_writer.h"
 #include "sample_screens.h"
+#include "saved_frame.h"
 #include "shell/frame/renderer_assets.h"
 #include "shell/frame/scene.h"
 #include "shell/program/game_window.h"
@@ -123,17 +123,6 @@ Pixels frameIn(Language language, const GameState& state) {
     return pixels;
 }
 
-void saveFrame(const Pixels& bottomUp, const std::string& name) {
-    const std::size_t row = static_cast<std::size_t>(kWidth) * 3;
-    Pixels topDown;
-    for (int y = kHeight - 1; y >= 0; --y) {
-        const auto first = bottomUp.begin() + static_cast<std::ptrdiff_t>(row * y);
-        topDown.insert(topDown.end(), first, first + static_cast<std::ptrdiff_t>(row));
-    }
-    const std::string path = std::string(CALVEX_SCREENSHOT_DIR) + "/" + name + ".png";
-    EXPECT_TRUE(writePng(path, kWidth, kHeight, topDown)) << path;
-}
-
 class LetteredTilesFrame : public testing::TestWithParam<LetteredScreen> {
   protected:
     static void SetUpTestSuite() { ASSERT_TRUE(prepareRenderer(CALVEX_DATA_ARCHIVE)); }
@@ -148,8 +137,8 @@ TEST_P(LetteredTilesFrame, DiffersBetweenTheLanguagesOnlyOnTheLetteredTiles) {
     }
     const Pixels chinese = frameIn(Language::Chinese, screen.state);
     const Pixels english = frameIn(Language::English, screen.state);
-    saveFrame(chinese, screen.name + "-chinese");
-    saveFrame(english, screen.name + "-english");
+    saveFrame(chinese, kWidth, kHeight, screen.name + "-chinese");
+    saveFrame(english, kWidth, kHeight, screen.name + "-english");
     std::vector<int> differingInBox(boxes.size(), 0);
     int differingElsewhere = 0;
     for (int y = 0; y < kHeight; ++y) {

@@ -17,8 +17,8 @@
 #include "game/play_session.h"
 #include "game/virtual_keys.h"
 #include "gl_test_window.h"
-#include "png_writer.h"
 #include "sample_screens.h"
+#include "saved_frame.h"
 #include "shell/frame/play_overlay.h"
 #include "shell/frame/renderer_assets.h"
 #include "shell/frame/scene.h"
@@ -54,17 +54,6 @@ PlayOverlay ownOverlayOf(const Play& play) {
 
 const char* nameOf(Language language) {
     return language == Language::English ? "english" : "chinese";
-}
-
-void saveFrame(const Pixels& bottomUp, const std::string& name) {
-    const std::size_t row = static_cast<std::size_t>(kWidth) * 3;
-    Pixels topDown;
-    for (int y = kHeight - 1; y >= 0; --y) {
-        const auto first = bottomUp.begin() + static_cast<std::ptrdiff_t>(row * y);
-        topDown.insert(topDown.end(), first, first + static_cast<std::ptrdiff_t>(row));
-    }
-    const std::string path = std::string(CALVEX_SCREENSHOT_DIR) + "/" + name + ".png";
-    EXPECT_TRUE(writePng(path, kWidth, kHeight, topDown)) << path;
 }
 
 // The well's left edge in window pixels: the outer face of the left wall,
@@ -190,7 +179,7 @@ class ShellScreens : public testing::TestWithParam<Language> {
                                   const std::string& name) {
         const Pixels before = frameOf(play, ownOverlayOf(play));
         const Pixels after = frameOf(play, withPage);
-        saveFrame(after, named(name));
+        saveFrame(after, kWidth, kHeight, named(name));
         return differenceOf(before, after, wellLeftOf(true));
     }
 };
@@ -260,7 +249,7 @@ TEST_P(ShellScreens, TheNoticesInkNothingInTheWell) {
         const Pixels before = frameOf(shown.play, overlay);
         overlay.fileNotices = notices;
         const Pixels after = frameOf(shown.play, overlay);
-        saveFrame(after, named("notices-in-" + shown.name));
+        saveFrame(after, kWidth, kHeight, named("notices-in-" + shown.name));
         const Difference difference = differenceOf(before, after, wellLeftOf(shown.besideTheMenu));
         EXPECT_GT(difference.pixels, 1000) << "the notices are drawn";
         EXPECT_EQ(difference.fromTheWellOn, 0);

@@ -20,8 +20,8 @@
 #include "game/play_session.h"
 #include "game/virtual_keys.h"
 #include "gl_test_window.h"
-#include "png_writer.h"
 #include "sample_screens.h"
+#include "saved_frame.h"
 #include "shell/frame/help_lines.h"
 #include "shell/frame/play_overlay.h"
 #include "shell/frame/renderer_assets.h"
@@ -56,17 +56,6 @@ Pixels frameOf(const Play& play) {
 
 const char* nameOf(Language language) {
     return language == Language::English ? "english" : "chinese";
-}
-
-void saveFrame(const Pixels& bottomUp, const std::string& name) {
-    const std::size_t row = static_cast<std::size_t>(kWidth) * 3;
-    Pixels topDown;
-    for (int y = kHeight - 1; y >= 0; --y) {
-        const auto first = bottomUp.begin() + static_cast<std::ptrdiff_t>(row * y);
-        topDown.insert(topDown.end(), first, first + static_cast<std::ptrdiff_t>(row));
-    }
-    const std::string path = std::string(CALVEX_SCREENSHOT_DIR) + "/" + name + ".png";
-    EXPECT_TRUE(writePng(path, kWidth, kHeight, topDown)) << path;
 }
 
 // Window pixels, x from the left and y from the bottom, both ends included.
@@ -168,7 +157,7 @@ TEST_P(AddedScreens, TheResultCardChangesOnlyTheWell) {
         SCOPED_TRACE(challenge ? "Challenge" : "Classic");
         const Play card = anEndedGame(challenge);
         const Pixels after = frameOf(card);
-        saveFrame(after, named(challenge ? "card-challenge" : "card"));
+        saveFrame(after, kWidth, kHeight, named(challenge ? "card-challenge" : "card"));
         const Difference difference = differenceOf(frameOf(withoutTheCard(card)), after);
         EXPECT_GT(difference.pixels, 5000) << "the card is drawn";
         EXPECT_EQ(difference.outsideTheWell, 0);
@@ -207,7 +196,7 @@ TEST_P(AddedScreens, ThePauseEmptiesTheWellUnderItsNotice) {
     Play playing;
     const Pixels before = frameOf(playing);
     const Pixels after = frameOf(paused);
-    saveFrame(after, named("pause"));
+    saveFrame(after, kWidth, kHeight, named("pause"));
     const Difference difference = differenceOf(before, after);
     EXPECT_GT(difference.pixels, 20000) << "the stack and the piece are hidden";
     EXPECT_EQ(difference.outsideTheWell, 0);
@@ -247,7 +236,7 @@ TEST_P(AddedScreens, ThePanelInksOnlyBackgroundOutsideTheWell) {
         const Pixels before = frameOf(play);
         play.session.panelVisible = true;
         const Pixels after = frameOf(play);
-        saveFrame(after, named(name + "-with-panel"));
+        saveFrame(after, kWidth, kHeight, named(name + "-with-panel"));
         const Difference difference = differenceOf(before, after);
         EXPECT_GT(difference.pixels, 2000) << "the panel is drawn";
         EXPECT_EQ(difference.outsideTheWell, difference.pixels);
@@ -266,7 +255,7 @@ TEST_P(AddedScreens, TheNoteOverTheMenuInksOnlyBackground) {
         menu.session.paused = true;
         const Pixels after = frameOf(menu);
         if (spin == 0.0f) {
-            saveFrame(after, named("menu-over-a-paused-game"));
+            saveFrame(after, kWidth, kHeight, named("menu-over-a-paused-game"));
         }
         const Difference difference = differenceOf(before, after);
         EXPECT_GT(difference.pixels, 500) << "the note is drawn";
@@ -304,7 +293,7 @@ TEST_P(AddedScreens, TheAddedHelpLinesInkOnlyBackground) {
             const HelpLines added(overlay.helpLines.begin() + kFirstHelpLineCount,
                                   overlay.helpLines.end());
             if (shape == 3 && angle == 0.0f) {
-                saveFrame(frameOf(help, overlay), named("help"));
+                saveFrame(frameOf(help, overlay), kWidth, kHeight, named("help"));
             }
             const Pixels scene = frameOf(help, firstLines);
             const Pixels ink = inkOf(added);

@@ -61,12 +61,12 @@ class QuietStandardError {
 };
 
 SDL_AudioSpec outputSpec(int rate) {
-    SDL_AudioSpec spec{};
-    spec.freq = rate;
-    spec.format = AUDIO_S16SYS;
-    spec.channels = 2;
-    spec.samples = 1024;
-    return spec;
+    SDL_AudioSpec wanted{};
+    wanted.freq = rate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = 1024;
+    return wanted;
 }
 
 // The output as first opened, at a rate of the device's choosing, which the

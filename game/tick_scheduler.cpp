@@ -4,9 +4,9 @@
 
 TickScheduler::TickScheduler(std::vector<TimerSpec> timers, TimerClock::time_point start) {
     timers_.reserve(timers.size());
-    for (TimerSpec& spec : timers) {
-        const TimerClock::time_point firstDue = start + spec.interval;
-        timers_.push_back({std::move(spec), firstDue});
+    for (TimerSpec& timing : timers) {
+        const TimerClock::time_point firstDue = start + timing.interval;
+        timers_.push_back({std::move(timing), firstDue});
     }
 }
 
@@ -20,9 +20,9 @@ TimerClock::time_point TickScheduler::runDue(TimerClock::time_point now) {
     std::stable_sort(due.begin(), due.end(),
                      [](const Timer* a, const Timer* b) { return a->due < b->due; });
     for (Timer* timer : due) {
-        const auto missed = (now - timer->due) / timer->spec.interval;
-        timer->due += timer->spec.interval * (missed + 1);
-        timer->spec.action();
+        const auto missed = (now - timer->due) / timer->timing.interval;
+        timer->due += timer->timing.interval * (missed + 1);
+        timer->timing.action();
     }
     return nextDue();
 }
@@ -32,9 +32,9 @@ void TickScheduler::skipOverdue(TimerClock::time_point now) {
         if (timer.due >= now) {
             continue;
         }
-        timer.due += timer.spec.interval * ((now - timer.due) / timer.spec.interval);
+        timer.due += timer.timing.interval * ((now - timer.due) / timer.timing.interval);
         if (timer.due < now) {
-            timer.due += timer.spec.interval;
+            timer.due += timer.timing.interval;
         }
     }
 }

@@ -33,7 +33,7 @@ class TickScheduler {
 
   private:
     struct Timer {
-        TimerSpec spec;
+        TimerSpec timing;
         TimerClock::time_point due;
     };
 

@@ -4,6 +4,7 @@
 
 #include "game/piece_catalogue.h"
 #include "shell/frame/renderer_assets.h"
+#include "shell/frame/scene.h"
 #include "shell/frame/text_overlay.h"
 
 GameState playState() {
@@ -55,4 +56,15 @@ std::vector<std::uint8_t> readFramePixels() {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
+}
+
+std::vector<std::uint8_t> drawnFrame(const GameState& state, const PlaySession& session,
+                                     const PlayOverlay& overlay) {
+    glColor3f(1.0f, 1.0f, 1.0f);
+    drawFrameOf(state, session, overlay);
+    return readFramePixels();
+}
+
+const char* languageName(Language language) {
+    return language == Language::English ? "english" : "chinese";
 }

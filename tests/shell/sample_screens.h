@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/language.h"
 #include "game/game_state.h"
+#include "game/play_session.h"
+#include "shell/frame/play_overlay.h"
 
 // A game in play: walls, a ragged stack, three lamps, a piece near the top.
 GameState playState();
@@ -23,3 +26,11 @@ void prepareUntexturedRenderer();
 // The 800 x 600 back buffer as RGB bytes, bottom row first, once every
 // drawing call before has finished.
 std::vector<std::uint8_t> readFramePixels();
+
+// The frame of the game, its session and the overlay, drawn from a white
+// current colour and read back as readFramePixels reads it.
+std::vector<std::uint8_t> drawnFrame(const GameState& state, const PlaySession& session,
+                                     const PlayOverlay& overlay);
+
+// The language's name in the names of saved frames: "chinese" or "english".
+const char* languageName(Language language);

@@ -42,18 +42,12 @@ struct Play {
 };
 
 Pixels frameOf(const Play& play, const PlayOverlay& overlay) {
-    glColor3f(1.0f, 1.0f, 1.0f);
-    drawFrameOf(play.state, play.session, overlay);
-    return readFramePixels();
+    return drawnFrame(play.state, play.session, overlay);
 }
 
 // The frame with the game's own overlay and nothing of the shell's.
 PlayOverlay ownOverlayOf(const Play& play) {
     return describeOverlay(play.state, play.session, PlayerFacts{});
-}
-
-const char* nameOf(Language language) {
-    return language == Language::English ? "english" : "chinese";
 }
 
 // The well's left edge in window pixels: the outer face of the left wall,
@@ -171,7 +165,7 @@ class ShellScreens : public testing::TestWithParam<Language> {
     void TearDown() override { setInterfaceLanguage(Language::Chinese); }
 
     static std::string named(const std::string& screen) {
-        return screen + "-" + nameOf(GetParam());
+        return screen + "-" + languageName(GetParam());
     }
 
     // The screen's page against the frame it stands in.
@@ -260,7 +254,7 @@ TEST_P(ShellScreens, TheNoticesInkNothingInTheWell) {
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ShellScreens,
                          testing::Values(Language::Chinese, Language::English),
                          [](const testing::TestParamInfo<Language>& tested) {
-                             return std::string(nameOf(tested.param));
+                             return std::string(languageName(tested.param));
                          });
 
 }  // namespace

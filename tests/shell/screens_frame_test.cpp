@@ -45,17 +45,11 @@ struct Play {
 };
 
 Pixels frameOf(const Play& play, const PlayOverlay& overlay) {
-    glColor3f(1.0f, 1.0f, 1.0f);
-    drawFrameOf(play.state, play.session, overlay);
-    return readFramePixels();
+    return drawnFrame(play.state, play.session, overlay);
 }
 
 Pixels frameOf(const Play& play) {
     return frameOf(play, describeOverlay(play.state, play.session, play.facts));
-}
-
-const char* nameOf(Language language) {
-    return language == Language::English ? "english" : "chinese";
 }
 
 // Window pixels, x from the left and y from the bottom, both ends included.
@@ -148,7 +142,7 @@ class AddedScreens : public testing::TestWithParam<Language> {
     void TearDown() override { setInterfaceLanguage(Language::Chinese); }
 
     static std::string named(const std::string& screen) {
-        return screen + "-" + nameOf(GetParam());
+        return screen + "-" + languageName(GetParam());
     }
 };
 
@@ -312,7 +306,7 @@ TEST_P(AddedScreens, TheAddedHelpLinesInkOnlyBackground) {
 INSTANTIATE_TEST_SUITE_P(BothLanguages, AddedScreens,
                          testing::Values(Language::Chinese, Language::English),
                          [](const testing::TestParamInfo<Language>& tested) {
-                             return std::string(nameOf(tested.param));
+                             return std::string(languageName(tested.param));
                          });
 
 // The rows of window pixels a line inks, drawn alone at its size.
@@ -362,7 +356,7 @@ TEST_P(TextHeights, AreLargeEnoughToReadFromAfar) {
         classicPanel = std::max(classicPanel, inkHeightOf(line, TextSize::body));
     }
     std::printf("%s at 800 x 600: card title %d px, pause title %d px, panel %d px (classic %d)\n",
-                nameOf(GetParam()), cardTitle, pauseTitle, panel, classicPanel);
+                languageName(GetParam()), cardTitle, pauseTitle, panel, classicPanel);
     RecordProperty("cardTitlePixels", cardTitle);
     RecordProperty("pauseTitlePixels", pauseTitle);
     RecordProperty("panelPixels", panel);
@@ -375,7 +369,7 @@ TEST_P(TextHeights, AreLargeEnoughToReadFromAfar) {
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TextHeights,
                          testing::Values(Language::Chinese, Language::English),
                          [](const testing::TestParamInfo<Language>& tested) {
-                             return std::string(nameOf(tested.param));
+                             return std::string(languageName(tested.param));
                          });
 
 }  // namespace

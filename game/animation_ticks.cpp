@@ -34,10 +34,9 @@ bool restHolds() {
     return pausedInPlay();
 }
 
-// Runs a tick's action under the game lock, unless the timers rest.
+// Runs a tick's action, unless the timers rest.
 template <typename Action>
 void tick(Action action) {
-    const std::lock_guard lock(gameMutex());
     if (!restHolds()) {
         action();
     }

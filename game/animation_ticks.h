@@ -1,7 +1,9 @@
 // The actions of the nine game timers: menu blink, help colour, showcase
 // drift and shape, idle spin, play time and the gravity of the seven levels.
-// Each runs on the timer thread and takes the game lock for its whole run;
-// none acts while the player's pause holds the game (play_session.h).
+// Each runs on the timer thread with the game lock held by its caller, which
+// runs a whole round of due ticks under one hold of it, so that no event
+// falls between two ticks of a round; none acts while the player's pause
+// holds the game (play_session.h).
 #pragma once
 
 // Whether no tick can change anything now, so that the timer thread may

@@ -7,9 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <variant>
 
 #include "game_records.h"
+
+struct ReplayLog;
 
 namespace effect {
 
@@ -43,14 +46,25 @@ struct GameEnded {
     bool operator==(const GameEnded&) const = default;
 };
 
+// The recording of a game, once it is whole (game/replay/replay_recorder.h):
+// at the game's first game over, right after its GameEnded, or when it is
+// left for a new game or the end of the program. The sink only keeps it.
+struct ReplayRecorded {
+    std::uint32_t gameNumber = 0;
+    std::shared_ptr<const ReplayLog> log;
+
+    bool operator==(const ReplayRecorded&) const = default;
+};
+
 }  // namespace effect
 
 using Effect = std::variant<effect::RowsCleared, effect::Turn, effect::MenuMove,
-                            effect::ColourReset, effect::GameEnded>;
+                            effect::ColourReset, effect::GameEnded, effect::ReplayRecorded>;
 
 // Receives the effects, each at the moment it happens, with the game lock
 // held. Key handling reports on the window thread (ColourReset only from
-// there); gravity reports RowsCleared and GameEnded on the timer thread too.
+// there); gravity reports RowsCleared, GameEnded and ReplayRecorded on the
+// timer thread too.
 // A sink returns at once and never throws. It may read gameState and
 // playSession, since the lock is held, but must call nothing that takes it.
 class EffectSink {

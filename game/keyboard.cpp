@@ -8,6 +8,7 @@
 #include "piece_lifecycle.h"
 #include "play_session.h"
 #include "quit_signal.h"
+#include "replay/replay_recorder.h"
 #include "virtual_keys.h"
 
 namespace {
@@ -76,6 +77,7 @@ void chooseMenuItem() {
             gameState.helpVisible = true;
             break;
         case kMenuExit:
+            recordGameLeft();
             requestQuit();
             break;
         default:
@@ -128,6 +130,7 @@ void actOnHeldPlayKeys() {
 
 void onKeyDown(int virtualKey) {
     const std::lock_guard lock(gameMutex());
+    const RecordedInput recorded(ReplayEventKind::keyDown, virtualKey);
     const bool repeated = isRecordable(virtualKey) && held(virtualKey);
     setHeld(virtualKey, true);
     // The shell's screen takes the keys itself; the pad's go nowhere.
@@ -151,11 +154,13 @@ void onKeyDown(int virtualKey) {
 
 void onKeyUp(int virtualKey) {
     const std::lock_guard lock(gameMutex());
+    const RecordedInput recorded(ReplayEventKind::keyUp, virtualKey);
     setHeld(virtualKey, false);
 }
 
 void onFocusGained() {
     const std::lock_guard lock(gameMutex());
+    const RecordedInput recorded(ReplayEventKind::focusGained, 0);
     gameState.unfocused = false;
     gameState.sceneSpin = 0.0f;
     wakeTimerThread();
@@ -163,6 +168,7 @@ void onFocusGained() {
 
 void onFocusLost() {
     const std::lock_guard lock(gameMutex());
+    const RecordedInput recorded(ReplayEventKind::focusLost, 0);
     gameState.unfocused = true;
     wakeTimerThread();
 }

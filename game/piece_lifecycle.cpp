@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 #include "collision.h"
 #include "effect_sink.h"
@@ -11,6 +12,7 @@
 #include "piece_catalogue.h"
 #include "play_session.h"
 #include "random_generator.h"
+#include "replay/replay_recorder.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ constexpr int kRightWallColumn = 11;
 
 // Guarded by the game lock, like gameState.
 int levelAtStart = kFirstStartingLevel;
+std::function<void()> lockWatcher;
 
 TileId& cell(int column, int row) {
     return gameState.board[cellIndex(column, row)];
@@ -88,6 +91,9 @@ void raiseLevel() {
 void lockClearAndSpawn() {
     lockPiece();
     clearFullRows();
+    if (lockWatcher) {
+        lockWatcher();
+    }
     spawnNext();
 }
 
@@ -98,15 +104,26 @@ void setStartingLevel(int level) {
     levelAtStart = std::clamp(level, kFirstStartingLevel, kLastStartingLevel);
 }
 
+void setLockWatcher(std::function<void()> watcher) {
+    const std::lock_guard lock(gameMutex());
+    lockWatcher = std::move(watcher);
+}
+
 void newGame() {
+    newGameFrom(seedFromClock(), levelAtStart);
+}
+
+void newGameFrom(std::uint32_t seed, int startingLevel) {
+    recordNewGame(seed);
+    const int level = std::clamp(startingLevel, kFirstStartingLevel, kLastStartingLevel);
     buildWalls();
-    seedRandomFromClock();
+    seedRandom(seed);
     gameState.nextPiece = drawPieceType();
     gameState.levelLamps.fill(false);
-    for (int level = kFirstStartingLevel; level <= levelAtStart; ++level) {
-        lightLamp(level);
+    for (int lit = kFirstStartingLevel; lit <= level; ++lit) {
+        lightLamp(lit);
     }
-    gameState.level = levelAtStart;
+    gameState.level = level;
     gameState.linesCleared = 0;
     startSessionGame();
     spawnNext();

@@ -3,6 +3,9 @@
 // on gameState and expects the caller to hold the game lock (game_lock.h).
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 // The levels a game can start at: 1, the game's own start, to 7.
 inline constexpr int kFirstStartingLevel = 1;
 inline constexpr int kLastStartingLevel = 7;
@@ -18,6 +21,17 @@ void setStartingLevel(int level);
 // without a pause (play_session.h). Leaves menu, mode, focus, sound, view
 // and key fields alone.
 void newGame();
+
+// newGame with the seed and the starting level given, leaving the level the
+// player's next new game starts at alone: where a recorded game is started
+// over. A level outside 1..7 is brought to the nearest of them.
+void newGameFrom(std::uint32_t seed, int startingLevel);
+
+// Called after every lock, its full rows cleared, before the next piece
+// enters, with the game lock held: where a replay's board is watched lock
+// by lock. Nothing by default; an empty function stops the watching. Takes
+// the game lock, so it may not be called from an EffectSink.
+void setLockWatcher(std::function<void()> watcher);
 
 // Gravity: moves the piece one row down, or locks it when it cannot move.
 void stepDown();

@@ -6,6 +6,7 @@
 #include "game_lock.h"
 #include "game_records.h"
 #include "game_state.h"
+#include "replay/replay_recorder.h"
 
 PlaySession playSession;
 
@@ -76,6 +77,7 @@ void endSessionGame() {
     playSession.gameEnded = true;
     playSession.resultCardShown = !playSession.classicView && !gameState.helpVisible;
     reportEffect(effect::GameEnded{playSession.gameNumber, resultOfCurrentGame()});
+    recordGameOver();
 }
 
 bool resultCardTakesKey(bool repeated) {
@@ -91,6 +93,7 @@ bool resultCardTakesKey(bool repeated) {
 
 void setPanelVisible(bool visible) {
     const std::lock_guard lock(gameMutex());
+    const RecordedInput recorded(ReplayEventKind::panel, visible ? 1 : 0);
     playSession.panelVisible = visible;
 }
 
@@ -101,10 +104,12 @@ void setClassicView(bool classic) {
 
 void setShellScreen(ShellScreen screen) {
     const std::lock_guard lock(gameMutex());
+    const RecordedInput recorded(ReplayEventKind::screen, static_cast<std::int32_t>(screen));
     playSession.shellScreen = screen;
 }
 
 void setSoundOn(bool on) {
     const std::lock_guard lock(gameMutex());
+    const RecordedInput recorded(ReplayEventKind::sound, on ? 1 : 0);
     gameState.soundOn = on;
 }

@@ -26,10 +26,14 @@ std::uint32_t nextOutput() {
 
 }  // namespace
 
-void seedRandomFromClock() {
+std::uint32_t seedFromClock() {
+    return seedSource();
+}
+
+void seedRandom(std::uint32_t seed) {
     state = 0;
     nextOutput();
-    state += seedSource();
+    state += seed;
     nextOutput();
 }
 

@@ -6,12 +6,16 @@
 
 inline constexpr int kRandomRange = 32768;
 
-// Seeds the generator from the low 32 bits of the calendar time in seconds.
-void seedRandomFromClock();
+// The low 32 bits of the calendar time in seconds: a new game's seed.
+std::uint32_t seedFromClock();
+
+// Starts the generator's sequence over from a seed; the same seed always
+// gives the same draws.
+void seedRandom(std::uint32_t seed);
 
 // The next draw, evenly spread over 0..32767.
 int drawRandom();
 
-// Test seam: where seedRandomFromClock takes its seed. The game never sets it.
+// Test seam: where seedFromClock takes its seed. The game never sets it.
 using SeedSource = std::uint32_t (*)();
 void setSeedSourceForTesting(SeedSource source);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-TickScheduler::TickScheduler(std::vector<TimerSpec> timers, TimerClock::time_point start) {
+TickScheduler::TickScheduler(std::vector<TimerSpec> timers, TimerClock::time_point start)
+    : start_(start) {
     timers_.reserve(timers.size());
     for (TimerSpec& timing : timers) {
         const TimerClock::time_point firstDue = start + timing.interval;
@@ -45,4 +46,15 @@ TimerClock::time_point TickScheduler::nextDue() const {
         next = std::min(next, timer.due);
     }
     return next;
+}
+
+std::uint64_t TickScheduler::slotOf(TimerClock::time_point time) const {
+    if (time <= start_) {
+        return 0;
+    }
+    return static_cast<std::uint64_t>((time - start_) / kTickSlot);
+}
+
+TimerClock::time_point TickScheduler::startOfSlot(std::uint64_t slot) const {
+    return start_ + kTickSlot * static_cast<std::int64_t>(slot);
 }

@@ -3,10 +3,15 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 using TimerClock = std::chrono::steady_clock;
+
+// The grain of the game's timers: every interval is a whole number of slots,
+// and every tick falls due at the start of one.
+inline constexpr std::chrono::milliseconds kTickSlot{10};
 
 struct TimerSpec {
     std::chrono::milliseconds interval;
@@ -31,11 +36,21 @@ class TickScheduler {
 
     TimerClock::time_point nextDue() const;
 
+    TimerClock::time_point start() const { return start_; }
+
+    // The 10 ms slot, counted from the start, in which a time point lies;
+    // a time point before the start lies in slot 0.
+    std::uint64_t slotOf(TimerClock::time_point time) const;
+
+    // The first instant of a slot.
+    TimerClock::time_point startOfSlot(std::uint64_t slot) const;
+
   private:
     struct Timer {
         TimerSpec timing;
         TimerClock::time_point due;
     };
 
+    TimerClock::time_point start_;
     std::vector<Timer> timers_;
 };

@@ -7,8 +7,10 @@
 #include <utility>
 
 #include "animation_ticks.h"
+#include "game_lock.h"
 #include "game_state.h"
 #include "quit_signal.h"
+#include "replay/replay_recorder.h"
 
 using std::chrono::milliseconds;
 
@@ -20,6 +22,32 @@ namespace {
 std::thread& timerThreadHandle() {
     static auto* handle = new std::thread;
     return *handle;
+}
+
+// The timers stand as after a round in the slot before their next tick: the
+// 10 ms timer falls due in every slot.
+std::uint64_t settledSlotOf(const TickScheduler& scheduler) {
+    const std::uint64_t due = scheduler.slotOf(scheduler.nextDue());
+    return due == 0 ? 0 : due - 1;
+}
+
+// A round of due ticks runs whole under one hold of the game lock, so an
+// event falls only between two rounds and names the round before it.
+TimerClock::time_point runRound(TickScheduler& scheduler, TimerClock::time_point now) {
+    const std::lock_guard lock(gameMutex());
+    recordRound(scheduler.slotOf(now), scheduler.slotOf(scheduler.nextDue()));
+    return scheduler.runDue(now);
+}
+
+void endRest(TickScheduler& scheduler, TimerClock::time_point now) {
+    const std::lock_guard lock(gameMutex());
+    scheduler.skipOverdue(now);
+    recordRestEnd(settledSlotOf(scheduler));
+}
+
+void beginRounds() {
+    const std::lock_guard lock(gameMutex());
+    recordTimerLoopStart();
 }
 
 }  // namespace
@@ -50,15 +78,16 @@ TimerLoopClock steadyTimerLoopClock() {
 
 void runTimerLoop(TickScheduler& scheduler, const TimerLoopClock& clock,
                   const AfterTicks& afterTicks) {
+    beginRounds();
     while (!gameState.quitRequested) {
-        const TimerClock::time_point next = scheduler.runDue(clock.now());
+        const TimerClock::time_point next = runRound(scheduler, clock.now());
         afterTicks();
         if (gameState.quitRequested) {
             break;
         }
         if (ticksAtRest()) {
             clock.sleepUntil(kNoDeadline);
-            scheduler.skipOverdue(clock.now());
+            endRest(scheduler, clock.now());
         } else {
             clock.sleepUntil(next);
         }

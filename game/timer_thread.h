@@ -29,6 +29,8 @@ TimerLoopClock steadyTimerLoopClock();
 using AfterTicks = std::function<void()>;
 
 // Runs due ticks and sleeps until the next, until quitRequested is set.
+// Each round of due ticks runs under one hold of the game lock, and tells
+// the replay recorder its slot (game/replay/replay_recorder.h).
 // While no tick can act (ticksAtRest) it rests instead, and the ticks that
 // fall due meanwhile are dropped: the timers go on in their phase, as if
 // those ticks had run and done nothing.

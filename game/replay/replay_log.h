@@ -17,6 +17,15 @@
 #include "game/game_records.h"
 #include "game/play_session.h"
 
+// The timers' common period in ticks (12 s): the slot of a round modulo it
+// decides which of the nine timers fall due in it.
+inline constexpr std::uint32_t kTimerPeriodTicks = 1200;
+
+// The longest game a recording holds, a week of ticks: a game still going
+// then is recorded as left, and a log with a tick beyond it is refused, so
+// that playing one back always ends in reasonable time.
+inline constexpr std::uint64_t kLongestReplayTicks = 7ULL * 24 * 3600 * 100;
+
 // The look of the scene when the game started: what the picture shows of
 // the menu, the spin and the help screen's showcase, none of which changes
 // the board.
@@ -68,8 +77,8 @@ enum class ReplayEventKind : std::uint8_t {
     panel,        // value: 1 shown, 0 hidden (setPanelVisible)
     sound,        // value: 1 on, 0 off (setSoundOn)
     screen,       // value: a ShellScreen (setShellScreen)
-    lateRound,    // the round came late, at this tick instead of its due one
-    rest,         // the timers rested; at this tick they dropped the ticks due
+    lateRound,    // value: how many ticks late the round came, at this tick
+    rest,         // value: how many ticks the timers' rest dropped, up to this tick
 };
 
 struct ReplayEvent {

@@ -35,6 +35,8 @@ class ShellEffects final : public EffectSink {
     void operator()(effect::MenuMove) const { play(soundBlobs.menuSound); }
     void operator()(effect::ColourReset) const { glColor3f(1.0f, 1.0f, 1.0f); }
     void operator()(const effect::GameEnded& ended) const { records_->handOver(endedNow(ended)); }
+    // The replay writer takes it.
+    void operator()(const effect::ReplayRecorded&) const {}
 
   private:
     RecordsWriter* records_ = nullptr;

@@ -14,31 +14,31 @@ using Blink = std::array<bool, 4>;
 
 TEST_F(AnimationTicks, TheHighlightedItemBlinksAndTheOthersStayShown) {
     EXPECT_EQ(gameState.menuBlink, (Blink{false, false, false, false}));
-    blinkTick();
+    runTick(blinkTick);
     EXPECT_EQ(gameState.menuBlink, (Blink{true, true, true, true}));
-    blinkTick();
+    runTick(blinkTick);
     EXPECT_EQ(gameState.menuBlink, (Blink{false, true, true, true}));
     gameState.menuSelection = kMenuChallenge;  // moved while item 1 is hidden
-    blinkTick();
+    runTick(blinkTick);
     EXPECT_EQ(gameState.menuBlink, (Blink{true, false, true, true}));
-    blinkTick();
+    runTick(blinkTick);
     EXPECT_EQ(gameState.menuBlink, (Blink{true, true, true, true}));
 }
 
 TEST_F(AnimationTicks, BlinkLeavesAnOutOfRangeSelectionAlone) {
     gameState.menuBlink = {true, false, true, false};
     gameState.menuSelection = 0;
-    blinkTick();
+    runTick(blinkTick);
     EXPECT_EQ(gameState.menuBlink, (Blink{true, false, true, false}));
 }
 
 TEST_F(AnimationTicks, HelpColourChangesOnlyWhileHelpIsHighlighted) {
-    blinkTick();
+    runTick(blinkTick);
     EXPECT_EQ(gameState.helpColour, (std::array<float, 3>{0, 0, 0}));
     gameState.menuSelection = kMenuHelp;
     std::set<float> seen;
     for (int tick = 0; tick < 50; ++tick) {
-        blinkTick();
+        runTick(blinkTick);
         for (float component : gameState.helpColour) {
             const double hundredths = component * 100.0;
             EXPECT_NEAR(hundredths, std::round(hundredths), 1e-4);
@@ -52,12 +52,12 @@ TEST_F(AnimationTicks, HelpColourChangesOnlyWhileHelpIsHighlighted) {
 }
 
 TEST_F(AnimationTicks, SlowTickDrawsTargetsOnlyOnTheHelpScreen) {
-    slowTick();
+    runTick(slowTick);
     EXPECT_EQ(gameState.helpTargets, (std::array<float, 3>{0, 0, 0}));
     gameState.helpVisible = true;
     std::set<float> seen;
     for (int tick = 0; tick < 20; ++tick) {
-        slowTick();
+        runTick(slowTick);
         for (float target : gameState.helpTargets) {
             EXPECT_EQ(target, std::floor(target));
             EXPECT_GE(target, 0.0f);
@@ -72,14 +72,14 @@ TEST_F(AnimationTicks, AnglesDriftTowardTheirTargetsAndStepAcrossThem) {
     gameState.helpVisible = true;
     gameState.helpAngles = {50.0f, 10.0f, 20.0f};
     gameState.helpTargets = {50.0f, 11.0f, 0.0f};
-    fastTick();
+    runTick(fastTick);
     EXPECT_FLOAT_EQ(gameState.helpAngles[0], 49.7f);
     EXPECT_FLOAT_EQ(gameState.helpAngles[1], 10.3f);
     EXPECT_FLOAT_EQ(gameState.helpAngles[2], 19.7f);
-    fastTick();
+    runTick(fastTick);
     EXPECT_FLOAT_EQ(gameState.helpAngles[0], 50.0f);
     gameState.helpVisible = false;
-    fastTick();
+    runTick(fastTick);
     EXPECT_FLOAT_EQ(gameState.helpAngles[0], 50.0f);
 }
 
@@ -95,27 +95,27 @@ TEST_F(AnimationTicks, TheSceneSpinsWhileTheMenuIsUpOrTheWindowUnfocused) {
         gameState.menuVisible = c.menu;
         gameState.unfocused = c.unfocused;
         gameState.level = 1;
-        fastTick();
-        fastTick();
+        runTick(fastTick);
+        runTick(fastTick);
         EXPECT_FLOAT_EQ(gameState.sceneSpin, c.spin);
     }
 }
 
 TEST_F(AnimationTicks, TheSpinIsNeverWrapped) {
     gameState.sceneSpin = 359.9f;
-    fastTick();
+    runTick(fastTick);
     EXPECT_FLOAT_EQ(gameState.sceneSpin, 360.7f);
 }
 
 TEST_F(AnimationTicks, TheShowcaseStepsThroughNineShapesOnTheHelpScreen) {
     gameState.helpShape = 8;
-    showcaseTick();
+    runTick(showcaseTick);
     EXPECT_EQ(gameState.helpShape, 8) << "help screen not shown";
     gameState.helpVisible = true;
-    showcaseTick();
+    runTick(showcaseTick);
     EXPECT_EQ(gameState.helpShape, 0);
     for (int expected = 1; expected <= 8; ++expected) {
-        showcaseTick();
+        runTick(showcaseTick);
         EXPECT_EQ(gameState.helpShape, expected);
     }
 }
@@ -137,20 +137,20 @@ TEST_F(AnimationTicks, EachLevelFallsOnlyOnItsOwnTimer) {
 TEST_F(AnimationTicks, GravityWaitsWhileTheMenuIsUpOrTheWindowUnfocused) {
     startPlaying(3);
     gameState.menuVisible = true;
-    gravityTick3();
+    runTick(gravityTick3);
     gameState.menuVisible = false;
     gameState.unfocused = true;
-    gravityTick3();
+    runTick(gravityTick3);
     EXPECT_EQ(gameState.pieceRow, 5);
     gameState.unfocused = false;
-    gravityTick3();
+    runTick(gravityTick3);
     EXPECT_EQ(gameState.pieceRow, 6);
 }
 
 TEST_F(AnimationTicks, HelpOverPlayDrawsTargetsAndStillFalls) {
     startPlaying(1);
     gameState.helpVisible = true;
-    slowTick();
+    runTick(slowTick);
     EXPECT_EQ(gameState.pieceRow, 6);
     EXPECT_NE(gameState.helpTargets, (std::array<float, 3>{0, 0, 0}));
 }

@@ -1,8 +1,10 @@
 #include "game_fixture.h"
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 
+#include "game/game_lock.h"
 #include "game/keyboard.h"
 #include "game/piece_lifecycle.h"
 #include "game/play_session.h"
@@ -116,6 +118,11 @@ std::vector<std::string> GameTest::wellRows() {
         rows.push_back(line);
     }
     return rows;
+}
+
+void runTick(void (*action)()) {
+    const std::lock_guard lock(gameMutex());
+    action();
 }
 
 void GameTest::press(int key) {

@@ -23,6 +23,9 @@ inline auto fieldsOf(const GameState& s) {
         s.soundOn, s.sceneSpin, s.helpColour, s.helpAngles, s.helpTargets, s.helpShape, s.keyState);
 }
 
+// Runs a timer's action as the timer loop does, under the game lock.
+void runTick(void (*action)());
+
 class GameTest : public ::testing::Test {
   protected:
     // The screen, focus and pause a case plays under.

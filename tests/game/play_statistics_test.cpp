@@ -20,7 +20,7 @@ using PlayStatistics = GameTest;
 
 void runFastTicks(int ticks) {
     for (int tick = 0; tick < ticks; ++tick) {
-        fastTick();
+        runTick(fastTick);
     }
 }
 

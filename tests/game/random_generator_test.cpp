@@ -23,7 +23,7 @@ class RandomGenerator : public ::testing::Test {
 
 std::vector<int> drawsAfterSeeding(SeedSource source, int count) {
     setSeedSourceForTesting(source);
-    seedRandomFromClock();
+    seedRandom(seedFromClock());
     std::vector<int> draws;
     draws.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {

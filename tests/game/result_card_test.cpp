@@ -73,7 +73,7 @@ TEST_F(ResultCard, APressClosesItAndDoesNothingElse) {
 TEST_F(ResultCard, ClosingItStandsTheMenuSquare) {
     endAGameUnder({});
     for (int tick = 0; tick < 50; ++tick) {
-        fastTick();
+        runTick(fastTick);
     }
     ASSERT_GT(gameState.sceneSpin, 0.0f);
     tap(vk::letter('A'));

@@ -68,9 +68,9 @@ TEST_F(StartingLevel, TheGameFallsAtTheGravityOfItsLevel) {
     gameState.menuVisible = false;
     clearWell();
     placePiece(4, 5, 5);
-    slowTick();
+    runTick(slowTick);
     EXPECT_EQ(gameState.pieceRow, 5) << "level 1's timer does not act";
-    gravityTick3();
+    runTick(gravityTick3);
     EXPECT_EQ(gameState.pieceRow, 6);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,6 +112,32 @@ TEST_F(TickSchedulerTest, SkippedTicksNeverRunAndTheTimersKeepTheirPhase) {
         };
         EXPECT_EQ(firstOf('a'), c.first300);
         EXPECT_EQ(firstOf('b'), c.first10);
+    }
+}
+
+struct SlotCase {
+    std::chrono::microseconds sinceStart;
+    std::uint64_t slot;
+};
+
+TEST_F(TickSchedulerTest, ASlotIsATenMillisecondStepFromTheStart) {
+    using std::chrono::microseconds;
+    const TimerClock::time_point start = kStart + milliseconds(12345);
+    const TickScheduler scheduler({}, start);
+    const SlotCase cases[] = {
+        {microseconds(-5000), 0}, {microseconds(0), 0},
+        {microseconds(9999), 0},  {microseconds(10000), 1},
+        {microseconds(10001), 1}, {microseconds(19999), 1},
+        {microseconds(20000), 2}, {microseconds(600000000), 60000},
+    };
+    for (const SlotCase& c : cases) {
+        SCOPED_TRACE(c.sinceStart.count());
+        EXPECT_EQ(scheduler.slotOf(start + c.sinceStart), c.slot);
+    }
+    EXPECT_EQ(scheduler.start(), start);
+    for (const std::uint64_t slot : {0ULL, 1ULL, 1199ULL, 60000ULL}) {
+        EXPECT_EQ(scheduler.startOfSlot(slot), start + milliseconds(10) * slot);
+        EXPECT_EQ(scheduler.slotOf(scheduler.startOfSlot(slot)), slot);
     }
 }
 

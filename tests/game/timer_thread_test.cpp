@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "game/game_lock.h"
 #include "game/keyboard.h"
 #include "game/play_session.h"
 #include "game/quit_signal.h"
@@ -62,6 +63,32 @@ TEST_F(TimerThread, OneSecondOfGameTimersOnAFakeClock) {
     EXPECT_EQ(gameState.menuBlink, (std::array<bool, 4>{true, true, true, true}));
     EXPECT_EQ(gameState.pieceRow, 1);
     EXPECT_TRUE(gameState.quitRequested);
+}
+
+// Whether another thread finds the game lock taken.
+bool gameLockHeldElsewhere() {
+    return std::async(std::launch::async,
+                      [] {
+                          const std::unique_lock lock(gameMutex(), std::try_to_lock);
+                          return !lock.owns_lock();
+                      })
+        .get();
+}
+
+TEST_F(TimerThread, EveryTickOfARoundRunsUnderTheLoopsHoldOfTheGameLock) {
+    // Timers of the loop's own, which take no lock themselves: the two ticks
+    // due together at 20 and 40 ms as well as the lone ones.
+    std::vector<bool> heldDuringTicks;
+    const auto noteTheLock = [&heldDuringTicks] {
+        heldDuringTicks.push_back(gameLockHeldElsewhere());
+    };
+    FakeClock clock;
+    clock.limit = clock.now + milliseconds(40);
+    TickScheduler scheduler({{milliseconds(10), noteTheLock}, {milliseconds(20), noteTheLock}},
+                            clock.now);
+    runTimerLoop(scheduler, clock.seam());
+    EXPECT_EQ(heldDuringTicks, std::vector<bool>(6, true));
+    EXPECT_FALSE(gameLockHeldElsewhere()) << "and free once the loop has ended";
 }
 
 TEST_F(TimerThread, AfterEveryRoundOfTicksTheShellLooksAtTheirChanges) {

@@ -1,0 +1,56 @@
+// The recording of every game as the logic plays it (replay_log.h): its
+// start as the handler that began it left it, each input with the tick it
+// acted on, the rounds of the timer loop that did not come at their time,
+// and its end. Off until the shell begins it; each recording, once whole,
+// goes to the effect sink as effect::ReplayRecorded.
+#pragma once
+
+#include <cstdint>
+
+#include "game/replay/replay_log.h"
+
+// For the shell and the playback; each takes the game lock.
+
+// Records every game that starts from now on.
+void beginReplayRecording();
+
+// Ends the recording of the current game, as left, and records no game
+// after it: at the end of the program once the timer thread has stopped,
+// and before a recorded game is played back.
+void endReplayRecording();
+
+bool replayRecordingOn();
+
+// The hooks of the game logic, each called with the game lock held.
+
+// From newGame, before it resets anything: the game before it is left,
+// and the new game is recorded from the next observation point (the next
+// input or round) on, while recording is on.
+void recordNewGame(std::uint32_t seed);
+
+// The menu's Exit: the game is left without the input that chose it.
+void recordGameLeft();
+
+// Right after effect::GameEnded: the game's first game over ends it.
+void recordGameOver();
+
+// One input, recorded as its handler begins and open until it returns: a
+// new game or the Exit chosen by it leaves the game before it without it.
+// A key code outside 0..255 is not recorded.
+class RecordedInput {
+  public:
+    RecordedInput(ReplayEventKind kind, std::int32_t value);
+    ~RecordedInput();
+    RecordedInput(const RecordedInput&) = delete;
+    RecordedInput& operator=(const RecordedInput&) = delete;
+};
+
+// From the timer loop, which counts its rounds in 10 ms slots from its start.
+// A new loop: its slots start over (a recording from an earlier loop is left).
+void recordTimerLoopStart();
+// Before the round in `slot` runs, the timers' next tick falling due in
+// `dueSlot`: a round after its due slot is late.
+void recordRound(std::uint64_t slot, std::uint64_t dueSlot);
+// After a rest dropped the ticks due, the timers standing as after a round
+// in `settledSlot`.
+void recordRestEnd(std::uint64_t settledSlot);

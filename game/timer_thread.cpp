@@ -50,6 +50,11 @@ void beginRounds() {
     recordTimerLoopStart();
 }
 
+void endRounds() {
+    const std::lock_guard lock(gameMutex());
+    recordTimerLoopEnd();
+}
+
 }  // namespace
 
 std::vector<TimerSpec> gameTimers() {
@@ -92,6 +97,7 @@ void runTimerLoop(TickScheduler& scheduler, const TimerLoopClock& clock,
             clock.sleepUntil(next);
         }
     }
+    endRounds();
 }
 
 int timerThread(const AfterTicks& afterTicks) {

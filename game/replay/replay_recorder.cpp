@@ -30,6 +30,8 @@ std::optional<Recording> current;
 // The timers stand as after a round in this slot; unknown before the timer
 // loop's first round.
 std::optional<std::uint64_t> settledSlot;
+// Between two loops a game's ticks count from the next loop's first round.
+bool loopRunning = false;
 
 GameMode modeNow() {
     return gameState.challengeMode ? GameMode::Challenge : GameMode::Classic;
@@ -85,7 +87,9 @@ void takeStartIfDue() {
         return;
     }
     if (!current->startSlot && settledSlot) {
-        current->startSlot = settledSlot;
+        if (loopRunning) {
+            current->startSlot = settledSlot;
+        }
         current->log.start.timerPhase =
             static_cast<std::uint32_t>(*settledSlot % kTimerPeriodTicks);
     }
@@ -174,7 +178,9 @@ void recordNewGame(std::uint32_t seed) {
     }
     current.emplace();
     current->seed = seed;
-    current->startSlot = settledSlot;
+    if (loopRunning) {
+        current->startSlot = settledSlot;
+    }
     // startSessionGame, later in newGame, raises the number by one.
     current->gameNumber = playSession.gameNumber + 1;
 }
@@ -206,6 +212,11 @@ void recordTimerLoopStart() {
         finish(ReplayEnd::left);
     }
     settledSlot.reset();
+    loopRunning = true;
+}
+
+void recordTimerLoopEnd() {
+    loopRunning = false;
 }
 
 void recordRound(std::uint64_t slot, std::uint64_t dueSlot) {

@@ -46,8 +46,12 @@ class RecordedInput {
 };
 
 // From the timer loop, which counts its rounds in 10 ms slots from its start.
-// A new loop: its slots start over (a recording from an earlier loop is left).
+// A new loop: its slots start over, so a recording whose ticks count the
+// slots of an earlier loop is left.
 void recordTimerLoopStart();
+// The loop has ended: until the next one starts, a new game counts its
+// ticks from that loop's first round.
+void recordTimerLoopEnd();
 // Before the round in `slot` runs, the timers' next tick falling due in
 // `dueSlot`: a round after its due slot is late.
 void recordRound(std::uint64_t slot, std::uint64_t dueSlot);

@@ -1,0 +1,150 @@
+// What the recorder keeps of a game and when it hands the recording over.
+#include "game/replay/replay_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <variant>
+#include <vector>
+
+#include "game/effect_sink.h"
+#include "game/game_lock.h"
+#include "game/keyboard.h"
+#include "game/piece_lifecycle.h"
+#include "game/play_session.h"
+#include "game/virtual_keys.h"
+#include "game_fixture.h"
+
+namespace {
+
+class ReplayRecorder : public GameTest {
+  protected:
+    void TearDown() override {
+        endReplayRecording();
+        GameTest::TearDown();
+    }
+
+    static void startRecordedGame() {
+        beginReplayRecording();
+        const std::lock_guard lock(gameMutex());
+        newGame();
+    }
+
+    // The recordings handed over so far, in order.
+    static std::vector<effect::ReplayRecorded> recordings() {
+        std::vector<effect::ReplayRecorded> found;
+        for (const Effect& effect : effects()) {
+            if (const auto* recorded = std::get_if<effect::ReplayRecorded>(&effect)) {
+                found.push_back(*recorded);
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(ReplayRecorder, TheStartIsTheStateTheHandlerThatBeganTheGameLeft) {
+    startRecordedGame();
+    tap(vk::Down);
+    press(vk::Return);  // Challenge, chosen from the menu
+    ASSERT_EQ(recordings().size(), 1u) << "the start-up game was left";
+    const ReplayLog& left = *recordings()[0].log;
+    EXPECT_EQ(left.result.end, ReplayEnd::left);
+    EXPECT_TRUE(left.start.menuVisible);
+    EXPECT_EQ(left.events, (std::vector<ReplayEvent>{{0, ReplayEventKind::keyDown, vk::Down},
+                                                     {0, ReplayEventKind::keyUp, vk::Down}}))
+        << "without the Return that left it";
+
+    release(vk::Return);
+    endReplayRecording();
+    ASSERT_EQ(recordings().size(), 2u);
+    const effect::ReplayRecorded& chosen = recordings()[1];
+    EXPECT_EQ(chosen.gameNumber, playSession.gameNumber);
+    EXPECT_EQ(chosen.log->start.mode, GameMode::Challenge);
+    EXPECT_FALSE(chosen.log->start.menuVisible);
+    EXPECT_EQ(chosen.log->start.seed, 20261222u);
+    EXPECT_EQ(chosen.log->start.heldKeys, std::vector<int>{vk::Return});
+    EXPECT_EQ(chosen.log->events,
+              (std::vector<ReplayEvent>{{0, ReplayEventKind::keyUp, vk::Return}}));
+}
+
+TEST_F(ReplayRecorder, AGameOverHandsTheRecordingOverRightAfterTheGamesResult) {
+    startRecordedGame();
+    gameState.menuVisible = false;
+    layOutTheLastLock();
+    clearEffects();
+    press(vk::Space);
+    const std::vector<Effect>& seen = effects();
+    const auto ended = std::find_if(seen.begin(), seen.end(), [](const Effect& effect) {
+        return std::holds_alternative<effect::GameEnded>(effect);
+    });
+    ASSERT_NE(ended, seen.end());
+    ASSERT_NE(std::next(ended), seen.end());
+    const auto* recorded = std::get_if<effect::ReplayRecorded>(&*std::next(ended));
+    ASSERT_NE(recorded, nullptr);
+    EXPECT_EQ(recorded->gameNumber, std::get<effect::GameEnded>(*ended).gameNumber);
+    EXPECT_EQ(recorded->log->result.end, ReplayEnd::gameOver);
+    EXPECT_EQ(recorded->log->result.pieces, 1u);
+    EXPECT_EQ(recorded->log->events.back(), (ReplayEvent{0, ReplayEventKind::keyDown, vk::Space}))
+        << "with the key that ended the game";
+    release(vk::Space);
+    endReplayRecording();
+    EXPECT_EQ(recordings().size(), 1u) << "nothing after the game over";
+}
+
+TEST_F(ReplayRecorder, EveryInputToTheGameIsRecordedInTheOrderItCame) {
+    startRecordedGame();
+    press(vk::Left);
+    press(vk::Left);  // a repeat
+    release(vk::Left);
+    press(300);
+    release(-1);
+    onFocusLost();
+    onFocusGained();
+    setPanelVisible(true);
+    setSoundOn(false);
+    setShellScreen(ShellScreen::settings);
+    endReplayRecording();
+    ASSERT_EQ(recordings().size(), 1u);
+    const std::vector<ReplayEvent> expected = {
+        {0, ReplayEventKind::keyDown, vk::Left},
+        {0, ReplayEventKind::keyDown, vk::Left},
+        {0, ReplayEventKind::keyUp, vk::Left},
+        {0, ReplayEventKind::focusLost, 0},
+        {0, ReplayEventKind::focusGained, 0},
+        {0, ReplayEventKind::panel, 1},
+        {0, ReplayEventKind::sound, 0},
+        {0, ReplayEventKind::screen, static_cast<std::int32_t>(ShellScreen::settings)},
+    };
+    EXPECT_EQ(recordings()[0].log->events, expected) << "codes outside 0..255 left out";
+}
+
+TEST_F(ReplayRecorder, TheExitLeavesTheGameWithoutTheKeyThatChoseIt) {
+    startRecordedGame();
+    gameState.menuSelection = kMenuExit;
+    press(vk::Return);
+    ASSERT_EQ(recordings().size(), 1u);
+    EXPECT_EQ(recordings()[0].log->result.end, ReplayEnd::left);
+    EXPECT_TRUE(recordings()[0].log->events.empty());
+    EXPECT_TRUE(gameState.quitRequested);
+}
+
+TEST_F(ReplayRecorder, NothingIsRecordedWhileRecordingIsOffOrOnceItEnded) {
+    {
+        const std::lock_guard lock(gameMutex());
+        newGame();
+    }
+    press(vk::Left);
+    startRecordedGame();
+    endReplayRecording();
+    EXPECT_EQ(recordings().size(), 1u);
+    EXPECT_FALSE(replayRecordingOn());
+    {
+        const std::lock_guard lock(gameMutex());
+        newGame();
+    }
+    press(vk::Left);
+    endReplayRecording();
+    EXPECT_EQ(recordings().size(), 1u);
+}
+
+}  // namespace

@@ -46,8 +46,9 @@ TEST_F(ReplayRecorder, TheStartIsTheStateTheHandlerThatBeganTheGameLeft) {
     startRecordedGame();
     tap(vk::Down);
     press(vk::Return);  // Challenge, chosen from the menu
-    ASSERT_EQ(recordings().size(), 1u) << "the start-up game was left";
-    const ReplayLog& left = *recordings()[0].log;
+    const std::vector<effect::ReplayRecorded> first = recordings();
+    ASSERT_EQ(first.size(), 1u) << "the start-up game was left";
+    const ReplayLog& left = *first[0].log;
     EXPECT_EQ(left.result.end, ReplayEnd::left);
     EXPECT_TRUE(left.start.menuVisible);
     EXPECT_EQ(left.events, (std::vector<ReplayEvent>{{0, ReplayEventKind::keyDown, vk::Down},
@@ -56,8 +57,9 @@ TEST_F(ReplayRecorder, TheStartIsTheStateTheHandlerThatBeganTheGameLeft) {
 
     release(vk::Return);
     endReplayRecording();
-    ASSERT_EQ(recordings().size(), 2u);
-    const effect::ReplayRecorded& chosen = recordings()[1];
+    const std::vector<effect::ReplayRecorded> both = recordings();
+    ASSERT_EQ(both.size(), 2u);
+    const effect::ReplayRecorded& chosen = both[1];
     EXPECT_EQ(chosen.gameNumber, playSession.gameNumber);
     EXPECT_EQ(chosen.log->start.mode, GameMode::Challenge);
     EXPECT_FALSE(chosen.log->start.menuVisible);

@@ -70,6 +70,18 @@ class LockLog {
     std::vector<LockedBoard> boards_;
 };
 
+// Keeps the last recording handed over.
+class LastRecording final : public EffectSink {
+  public:
+    void onEffect(const Effect& effect) noexcept override {
+        if (const auto* replay = std::get_if<effect::ReplayRecorded>(&effect)) {
+            log = *replay->log;
+        }
+    }
+
+    ReplayLog log;
+};
+
 struct Played {
     ReplayLog log;
     std::vector<LockedBoard> boards;
@@ -262,19 +274,7 @@ TEST_F(ReplayPlaybackTest, PacedTickByTickItReachesWhatItReachesAtOnce) {
 
 Played recordLive() {
     LockLog locks;
-    ReplayLog recorded;
-    class Keeper final : public EffectSink {
-      public:
-        explicit Keeper(ReplayLog& log) : log_(log) {}
-        void onEffect(const Effect& effect) noexcept override {
-            if (const auto* replay = std::get_if<effect::ReplayRecorded>(&effect)) {
-                log_ = *replay->log;
-            }
-        }
-
-      private:
-        ReplayLog& log_;
-    } keeper(recorded);
+    LastRecording keeper;
     setEffectSink(&keeper);
     beginReplayRecording();
     {
@@ -308,7 +308,7 @@ Played recordLive() {
     loop.join();
     endReplayRecording();
     setEffectSink(nullptr);
-    return {recorded, locks.boards()};
+    return {keeper.log, locks.boards()};
 }
 
 TEST_F(ReplayPlaybackTest, AGameRecordedLiveOnTheTimerThreadPlaysBackTheSame) {
@@ -329,6 +329,39 @@ TEST_F(ReplayPlaybackTest, AGameRecordedLiveOnTheTimerThreadPlaysBackTheSame) {
     EXPECT_EQ(back.fault, ReplayFault::none);
     EXPECT_TRUE(back.matches);
     EXPECT_EQ(back.boards, played.boards);
+}
+
+TEST_F(ReplayPlaybackTest, AKeyHeldAcrossTheStartActsInThePlaybackToo) {
+    {
+        const std::lock_guard lock(gameMutex());
+        gameState = GameState{};
+        playSession = PlaySession{};
+        initGameState();
+    }
+    setSeedSourceForTesting([] { return 5u; });
+    ReplayLog recorded;
+    std::vector<LockedBoard> boards;
+    {
+        LockLog locks;
+        LastRecording keeper;
+        setEffectSink(&keeper);
+        onKeyDown(vk::Left);
+        beginReplayRecording();
+        onKeyDown(vk::Return);  // Classic, with Left still held
+        onKeyUp(vk::Return);
+        onKeyDown(vk::Up);  // turns, and the held Left shifts
+        onKeyUp(vk::Up);
+        onKeyDown(vk::Space);
+        endReplayRecording();
+        setEffectSink(nullptr);
+        recorded = keeper.log;
+        boards = locks.boards();
+    }
+    ASSERT_EQ(recorded.start.heldKeys, (std::vector<int>{vk::Return, vk::Left}));
+    ASSERT_EQ(boards.size(), 1u);
+    const PlayedBack back = playBack(recorded);
+    EXPECT_TRUE(back.matches);
+    EXPECT_EQ(back.boards, boards);
 }
 
 TEST_F(ReplayPlaybackTest, AnInputMovedByOneTickPlaysBackToAnotherResult) {

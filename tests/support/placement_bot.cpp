@@ -22,6 +22,18 @@ constexpr double kWellFilledWeight = -2.0;
 constexpr double kFourRowsBonus = 20.0;
 constexpr double kEarlyClearWeight = -2.0;
 
+TileId& cell(Board& board, int column, int row) {
+    return board[static_cast<std::size_t>(cellIndex(column, row))];
+}
+
+TileId cell(const Board& board, int column, int row) {
+    return board[static_cast<std::size_t>(cellIndex(column, row))];
+}
+
+TileId pieceCell(const PieceCells& cells, int columnOffset, int rowOffset) {
+    return cells[static_cast<std::size_t>(frameIndex(columnOffset, rowOffset))];
+}
+
 struct Frame {
     int orientation;
     int column;
@@ -32,13 +44,13 @@ bool fits(const Board& board, const Frame& frame) {
     const PieceCells& cells = ShapeTable[static_cast<std::size_t>(frame.orientation)];
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
-            if (cells[frameIndex(i, j)] == kEmptyTile) {
+            if (pieceCell(cells, i, j) == kEmptyTile) {
                 continue;
             }
             const int column = frame.column + i;
             const int row = frame.row + j;
             if (column < 0 || column >= kBoardColumns || row < 0 || row >= kBoardRows ||
-                board[cellIndex(column, row)] != kEmptyTile) {
+                cell(board, column, row) != kEmptyTile) {
                 return false;
             }
         }
@@ -73,8 +85,8 @@ int settle(Board& board, const Frame& frame) {
     const PieceCells& cells = ShapeTable[static_cast<std::size_t>(frame.orientation)];
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
-            if (cells[frameIndex(i, j)] != kEmptyTile) {
-                board[cellIndex(frame.column + i, frame.row + j)] = cells[frameIndex(i, j)];
+            if (pieceCell(cells, i, j) != kEmptyTile) {
+                cell(board, frame.column + i, frame.row + j) = pieceCell(cells, i, j);
             }
         }
     }
@@ -82,7 +94,7 @@ int settle(Board& board, const Frame& frame) {
     for (int row = kLastWellRow; row >= kFirstWellRow;) {
         bool full = true;
         for (int column = kFirstWellColumn; column <= kLastWellColumn; ++column) {
-            full = full && board[cellIndex(column, row)] != kEmptyTile;
+            full = full && cell(board, column, row) != kEmptyTile;
         }
         if (!full) {
             --row;
@@ -91,11 +103,11 @@ int settle(Board& board, const Frame& frame) {
         ++cleared;
         for (int k = row; k > kFirstWellRow; --k) {
             for (int column = kFirstWellColumn; column <= kLastWellColumn; ++column) {
-                board[cellIndex(column, k)] = board[cellIndex(column, k - 1)];
+                cell(board, column, k) = cell(board, column, k - 1);
             }
         }
         for (int column = kFirstWellColumn; column <= kLastWellColumn; ++column) {
-            board[cellIndex(column, kFirstWellRow)] = kEmptyTile;
+            cell(board, column, kFirstWellRow) = kEmptyTile;
         }
     }
     return cleared;
@@ -111,7 +123,7 @@ Shape shapeOf(const Board& board) {
     for (int column = kFirstWellColumn; column <= kLastWellColumn; ++column) {
         bool roofed = false;
         for (int row = kFirstWellRow; row <= kLastWellRow; ++row) {
-            const bool taken = board[cellIndex(column, row)] != kEmptyTile;
+            const bool taken = cell(board, column, row) != kEmptyTile;
             if (taken && !roofed) {
                 shape.heights[static_cast<std::size_t>(column)] = kLastWellRow + 1 - row;
                 roofed = true;
@@ -139,7 +151,7 @@ double score(const Board& board, int cleared, const PlacementStyle& style) {
     double value = kHeightWeight * total + kClearedWeight * cleared + kHoleWeight * shape.holes +
                    kBumpWeight * bumps;
     if (style.buildForFourRows && tallest < kHighStack) {
-        value += kWellFilledWeight * shape.heights[kLastWellColumn];
+        value += kWellFilledWeight * shape.heights[static_cast<std::size_t>(kLastWellColumn)];
         value += cleared == 4 ? kFourRowsBonus : kEarlyClearWeight * cleared;
     }
     return value;

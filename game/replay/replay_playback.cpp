@@ -185,6 +185,7 @@ void ReplayPlayback::restUntil(std::uint64_t tick) {
     tick_ = tick;
     const std::lock_guard lock(gameMutex());
     scheduler_.skipOverdue(scheduler_.startOfSlot(log_.start.timerPhase + tick + 1));
+    lookAtGame();
 }
 
 void ReplayPlayback::applyInputsOfTick() {

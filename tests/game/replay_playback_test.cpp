@@ -203,6 +203,15 @@ INSTANTIATE_TEST_SUITE_P(
                        return countOf(log, ReplayEventKind::rest) == 1 &&
                               log.result.playMilliseconds < 2000 * 10;
                    }},
+        ScriptCase{"EndedInThePause",
+                   with(classicFor(2000),
+                        [](GameScript& s) {
+                            s.pause = TickSpan{1000, 5000};
+                        }),
+                   [](const ReplayLog& log) {
+                       return log.events.back().kind == ReplayEventKind::rest &&
+                              log.result.tick == 2000;
+                   }},
         ScriptCase{
             "LateRounds",
             with(classicFor(2500),

@@ -238,14 +238,20 @@ class Director {
         now_ = isLate(slot) ? scheduler_.startOfSlot(slot + kLateBy) + milliseconds(2) : deadline;
     }
 
-    // A rest lasts until the moment that ends it, in the middle of its slot.
+    // A rest lasts until the moment that ends it, or until the end of the
+    // script if that comes first, in the middle of its slot.
     void restUntilTheNextMoment() {
-        if (moments_.empty() || !startSlot_) {
+        if (!startSlot_) {
             requestQuit();
             return;
         }
-        now_ = scheduler_.startOfSlot(*startSlot_ + moments_.front().tick) + milliseconds(3);
+        const std::uint64_t until =
+            moments_.empty() ? script_.ticks : std::min(moments_.front().tick, script_.ticks);
+        now_ = scheduler_.startOfSlot(*startSlot_ + until) + milliseconds(3);
         actAt(scheduler_.slotOf(now_));
+        if (quitting_) {
+            requestQuit();
+        }
     }
 
     bool isLate(std::uint64_t slot) const {

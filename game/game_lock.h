@@ -1,9 +1,11 @@
 // The lock that serialises the window thread and the timer thread.
 //
-// Every key and focus handler and every tick action runs whole under it, so
-// an operation that changes the board or the piece always runs together with
-// its collision tests and random draws. The piece operations themselves do
-// not lock: their callers hold the lock. It guards playSession as well. The
+// Every key and focus handler runs whole under it, and so does every round
+// of tick actions that fell due together, so an operation that changes the
+// board or the piece always runs together with its collision tests and
+// random draws, and an input falls only between two rounds. The piece
+// operations and the tick actions themselves do not lock: their callers
+// hold the lock. It guards playSession and the replay recorder as well. The
 // only field read without it is quitRequested, which is atomic.
 #pragma once
 

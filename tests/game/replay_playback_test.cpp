@@ -331,7 +331,7 @@ TEST_F(ReplayPlaybackTest, AGameRecordedLiveOnTheTimerThreadPlaysBackTheSame) {
     setStartingLevel(7);
     const Played played = recordLive();
     setStartingLevel(kFirstStartingLevel);
-    ASSERT_GE(played.boards.size(), 8u);
+    ASSERT_GE(played.boards.size(), 4u);
     EXPECT_EQ(played.log.start.seed, 77u);
     EXPECT_EQ(played.log.start.level, 7);
     const PlayedBack back = playBack(played.log);

@@ -157,10 +157,14 @@ void ReplayPlayback::step() {
 // A late round stands in for the round due after the current tick, a rest
 // begins at the current tick; a marker that cannot be reached so is a fault.
 bool ReplayPlayback::markerActsNow(const ReplayEvent& marker) {
-    const std::uint64_t span = static_cast<std::uint64_t>(marker.value);
+    if (!knownValue(marker)) {
+        stop(ReplayFault::valueUnknown);
+        return false;
+    }
+    const auto span = static_cast<std::uint64_t>(marker.value);
     const bool late = marker.kind == ReplayEventKind::lateRound;
     const std::uint64_t from = late ? tick_ + 1 : tick_;
-    if (marker.value < 1 || marker.tick < span || marker.tick - span < from) {
+    if (marker.tick < span || marker.tick - span < from) {
         stop(ReplayFault::eventOutOfOrder);
         return false;
     }

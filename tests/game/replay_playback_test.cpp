@@ -421,6 +421,12 @@ TEST_F(ReplayPlaybackTest, ALogNoRecordingHoldsStopsWithAFaultNeverAHang) {
                                {log.events[19].tick, ReplayEventKind::rest, 5});
          },
          ReplayFault::eventOutOfOrder},
+        {"a late round that came on time",
+         [](ReplayLog& log) {
+             log.events.insert(log.events.begin() + 20,
+                               {log.events[19].tick + 1, ReplayEventKind::lateRound, 0});
+         },
+         ReplayFault::valueUnknown},
         {"a key code above 255", [](ReplayLog& log) { log.events[10].value = 300; },
          ReplayFault::valueUnknown},
         {"an unknown screen",

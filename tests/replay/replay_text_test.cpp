@@ -169,9 +169,13 @@ std::string withoutDigest(const std::string& text) {
     return text.substr(0, text.rfind("md5 "));
 }
 
+// The text with its first from replaced; a text that does not hold from
+// gives a note that parses as no replay, so the case it was made for fails.
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
+    if (at == std::string::npos) {
+        return "the text to replace is missing: " + from;
+    }
     return text.replace(at, from.size(), to);
 }
 

@@ -16,7 +16,7 @@
 namespace {
 
 effect::GameEnded game(std::uint32_t number) {
-    return {number, GameRecord{GameMode::Classic, number * 10, 2, number * 3, 60, 0, 0}};
+    return {number, GameRecord{GameMode::Classic, number * 10, 2, number * 3, 60, 0, 0, {}}};
 }
 
 // What the test's store answers for a game: a place of its own number.

@@ -59,7 +59,7 @@ TEST(RecordsFile, ARecordNamesItsReplayInASeventhFieldOrHasNone) {
 TEST(RecordsFile, OnlyAReplayNameTheFileCanHoldIsWritable) {
     GameRecord named = record(GameMode::Classic, 1, 1, 1, 1, 0, 0, "a_b-1.2.replay");
     EXPECT_TRUE(isWritable(named));
-    for (const char* bad : {"a\tb.replay", "a/b.replay", "a.rep", "a\n.replay", "a b.replay"}) {
+    for (const char* bad : {"a\tb.replay", "a/b.replay", "a.replay.txt", "a\n.replay", "a b.replay"}) {
         named.replay = bad;
         EXPECT_FALSE(isWritable(named)) << bad;
     }
@@ -157,6 +157,7 @@ TEST(RecordsFile, AnyBadLineMakesTheTextNoRecordsFile) {
         {"  x  ", "a record has 6 or 7 fields separated by tabs, this line 1"},
         {withDate(date) + "\textra", "bad replay \"extra\""},
         {withDate(date) + "\t", "bad replay \"\""},
+        {withDate(date) + "\trecords.tsv", "bad replay \"records.tsv\""},
         {withDate(date) + "\t.replay", "bad replay \".replay\""},
         {withDate(date) + "\t../x.replay", "bad replay \"../x.replay\""},
         {withDate(date) + "\tC:\\x.replay", "bad replay \"C:\\\\x.replay\""},

@@ -2,14 +2,15 @@
 // record of six or seven fields separated by tabs,
 //
 //   mode  rows  level  pieces  seconds  date  [replay]
-//   classic	42	3	118	305	2027-01-01T14:05:00+08:00	2027-01-01-140500-classic-42.replay
+//   classic	42	3	118	305	2027-01-01T14:05:00+08:00
+//   classic	42	3	118	305	2027-01-01T14:05:00+08:00	A.replay
 //
 // mode is "classic" or "challenge"; rows, pieces and seconds are unsigned
 // 32-bit numbers, level a number from 1 up, all in plain decimal digits; the
 // date is the local date and time the game ended, with the local clock's
 // offset from UTC (ISO 8601, years 0000 to 9999, offsets up to 18 hours).
 // replay, which a record written before replays were kept lacks, is the
-// file name of the game's replay in the replays folder: at most 100 letters,
+// file name of the game's replay in the replays folder (A.replay above): at most 100 letters,
 // digits, "-", "_" and ".", ending in ".replay", so that it names a file of
 // that folder on every system and nothing outside it.
 // Lines end with LF; a CR before it is allowed, and so is a last line

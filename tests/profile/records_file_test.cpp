@@ -59,7 +59,8 @@ TEST(RecordsFile, ARecordNamesItsReplayInASeventhFieldOrHasNone) {
 TEST(RecordsFile, OnlyAReplayNameTheFileCanHoldIsWritable) {
     GameRecord named = record(GameMode::Classic, 1, 1, 1, 1, 0, 0, "a_b-1.2.replay");
     EXPECT_TRUE(isWritable(named));
-    for (const char* bad : {"a\tb.replay", "a/b.replay", "a.replay.txt", "a\n.replay", "a b.replay"}) {
+    for (const char* bad :
+         {"a\tb.replay", "a/b.replay", "a.replay.txt", "a\n.replay", "a b.replay"}) {
         named.replay = bad;
         EXPECT_FALSE(isWritable(named)) << bad;
     }

@@ -1,6 +1,6 @@
 // A replay's text: one thing a line, each line ended by LF alone, words
 // separated by one space. A game of ten minutes takes a few thousand lines,
-// some 40 KiB.
+// well under 64 KiB.
 //
 //   # calvex replay 1               the format and its version
 //   program 1.0.0                   the version of the program that played

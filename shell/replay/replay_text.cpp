@@ -82,7 +82,7 @@ std::string floatsText(std::span<const float> values) {
 }
 
 std::string eventText(const ReplayEvent& event) {
-    const std::string tick = std::to_string(event.tick) + " ";
+    std::string tick = std::to_string(event.tick) + " ";
     switch (event.kind) {
         case ReplayEventKind::keyDown:
             return tick + "+" + keySpelling(event.value);

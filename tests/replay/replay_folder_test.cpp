@@ -73,12 +73,12 @@ class ReplayFolder : public testing::Test {
     // The replays of games ended a minute apart, from the minute given.
     std::vector<std::string> saveGames(
         int count, int firstMinute = 0,
-        std::optional<std::vector<std::string>> named = std::vector<std::string>{}) {
+        const std::optional<std::vector<std::string>>& named = std::vector<std::string>{}) {
         std::vector<std::string> names;
         for (int game = 0; game < count; ++game) {
-            const ReplaySaving saving =
-                saveReplay("replay " + std::to_string(game) + "\n",
-                           endedAt(kEnd + 60 * (firstMinute + game)), folder(), named);
+            const ReplaySaving saving = saveReplay(
+                "replay " + std::to_string(game) + "\n",
+                endedAt(kEnd + std::int64_t{60} * (firstMinute + game)), folder(), named);
             EXPECT_EQ(saving.error, "");
             names.push_back(saving.name);
         }

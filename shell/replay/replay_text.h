@@ -22,7 +22,7 @@
 //   help-colour 1p+0 1p-1 0p+0      float in hexadecimal (std::to_chars), so
 //   help-angles 0p+0 0p+0 0p+0      that it reads back bit for bit; a NaN is
 //   help-targets 0p+0 0p+0 0p+0     "nan" and reads back as the quiet NaN
-//   help-shape 0                    the showcase piece, a 32-bit number
+//   help-shape 0                    the showcase piece, 0 up (32 bits)
 //   menu-blink 0 1 0 1              the menu items' blink
 //   ...                             one event a line, see below
 //   end game-over 60000 classic 42 3 118 305000
@@ -77,7 +77,8 @@ struct ReplayText {
 // Parses strictly; a replay must have been played by programVersion.
 ReplayText parseReplay(std::string_view text, std::string_view programVersion);
 
-// The text of a log whose events stand in the order they acted, none past
-// the result's tick, and whose programVersion is printable ASCII without
-// spaces. The text parses back into the same log (a NaN aside).
+// The text of a log that the parser would take: events in the order they
+// acted, none past the result's tick, every value in its range above, and
+// a programVersion of printable ASCII without spaces. The text parses back
+// into the same log (a NaN aside).
 std::string formatReplay(const ReplayLog& log);

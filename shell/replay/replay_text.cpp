@@ -190,6 +190,9 @@ std::optional<std::uint64_t> plainNumber(std::string_view digits) {
 }
 
 Words wordsOf(std::string_view line, std::size_t number) {
+    if (line.empty()) {
+        throw Refusal{number, "an empty line"};
+    }
     Words words;
     while (true) {
         const std::size_t space = line.find(' ');
@@ -225,8 +228,8 @@ class Line {
         }
     }
 
-    std::uint64_t number(std::size_t index, std::uint64_t lowest, std::uint64_t highest,
-                         std::string_view what) const {
+    std::uint64_t numberAt(std::size_t index, std::uint64_t lowest, std::uint64_t highest,
+                           std::string_view what) const {
         const std::string_view digits = value(index);
         const std::optional<std::uint64_t> parsed = plainNumber(digits);
         if (!parsed || *parsed < lowest || *parsed > highest) {
@@ -236,11 +239,11 @@ class Line {
         return *parsed;
     }
 
-    bool bit(std::size_t index, std::string_view what) const {
-        return number(index, 0, 1, what) == 1;
+    bool bitAt(std::size_t index, std::string_view what) const {
+        return numberAt(index, 0, 1, what) == 1;
     }
 
-    float floating(std::size_t index) const {
+    float floatAt(std::size_t index) const {
         const std::string_view text = value(index);
         float parsed = 0.0f;
         const char* end = text.data() + text.size();
@@ -253,8 +256,8 @@ class Line {
     }
 
     template <typename Value, std::size_t count>
-    Value named(std::size_t index, const std::array<Named<Value>, count>& names,
-                std::string_view what) const {
+    Value namedAt(std::size_t index, const std::array<Named<Value>, count>& names,
+                  std::string_view what) const {
         for (const Named<Value>& name : names) {
             if (name.name == value(index)) {
                 return name.value;
@@ -263,7 +266,7 @@ class Line {
         refuse("bad " + std::string(what) + " " + quoted(value(index)));
     }
 
-    int key(std::size_t index) const { return keyOf(value(index)); }
+    int keyAt(std::size_t index) const { return keyOf(value(index)); }
 
     int keyOf(std::string_view spelling) const {
         const std::optional<int> code = keyOfSpelling(spelling);
@@ -296,7 +299,7 @@ Line lineOf(Lines& lines, std::string_view keyword, std::size_t values) {
 }
 
 bool bitLine(Lines& lines, std::string_view keyword) {
-    return lineOf(lines, keyword, 1).bit(0, keyword);
+    return lineOf(lines, keyword, 1).bitAt(0, keyword);
 }
 
 template <std::size_t count>
@@ -304,7 +307,7 @@ std::array<float, count> floatsLine(Lines& lines, std::string_view keyword) {
     const Line line = lineOf(lines, keyword, count);
     std::array<float, count> values{};
     for (std::size_t i = 0; i < count; ++i) {
-        values[i] = line.floating(i);
+        values[i] = line.floatAt(i);
     }
     return values;
 }
@@ -338,7 +341,7 @@ std::vector<int> readHeldKeys(Lines& lines) {
     const Line line = lineOf(lines, "held");
     std::vector<int> held;
     for (std::size_t i = 0; i < line.valueCount(); ++i) {
-        const int key = line.key(i);
+        const int key = line.keyAt(i);
         if (!held.empty() && key <= held.back()) {
             line.refuse("the held keys stand in ascending order of their codes, once each");
         }
@@ -355,33 +358,33 @@ ReplayScene readScene(Lines& lines) {
     scene.helpTargets = floatsLine<3>(lines, "help-targets");
     const Line shape = lineOf(lines, "help-shape", 1);
     scene.helpShape = static_cast<std::int32_t>(
-        shape.number(0, 0, std::numeric_limits<std::int32_t>::max(), "shape"));
+        shape.numberAt(0, 0, std::numeric_limits<std::int32_t>::max(), "shape"));
     const Line blink = lineOf(lines, "menu-blink", scene.menuBlink.size());
     for (std::size_t i = 0; i < scene.menuBlink.size(); ++i) {
-        scene.menuBlink[i] = blink.bit(i, "blink");
+        scene.menuBlink[i] = blink.bitAt(i, "blink");
     }
     return scene;
 }
 
 ReplayStart readStart(Lines& lines) {
     ReplayStart start;
-    start.mode = lineOf(lines, "mode", 1).named(0, kModes, "mode");
+    start.mode = lineOf(lines, "mode", 1).namedAt(0, kModes, "mode");
     start.level =
-        static_cast<std::int32_t>(lineOf(lines, "level", 1).number(0, 1, kLastLevel, "level"));
+        static_cast<std::int32_t>(lineOf(lines, "level", 1).numberAt(0, 1, kLastLevel, "level"));
     start.seed =
-        static_cast<std::uint32_t>(lineOf(lines, "seed", 1).number(0, 0, kLargest32, "seed"));
+        static_cast<std::uint32_t>(lineOf(lines, "seed", 1).numberAt(0, 0, kLargest32, "seed"));
     start.timerPhase = static_cast<std::uint32_t>(
-        lineOf(lines, "phase", 1).number(0, 0, kTimerPeriod - 1, "phase"));
+        lineOf(lines, "phase", 1).numberAt(0, 0, kTimerPeriod - 1, "phase"));
     const Line menu = lineOf(lines, "menu", 2);
-    start.menuVisible = menu.bit(0, "menu");
-    start.menuSelection = static_cast<std::int8_t>(menu.number(1, 1, kLastMenuItem, "selection"));
+    start.menuVisible = menu.bitAt(0, "menu");
+    start.menuSelection = static_cast<std::int8_t>(menu.numberAt(1, 1, kLastMenuItem, "selection"));
     start.helpVisible = bitLine(lines, "help");
     start.stackVisible = bitLine(lines, "stack");
     start.unfocused = bitLine(lines, "unfocused");
     start.soundOn = bitLine(lines, "sound");
     start.panelVisible = bitLine(lines, "panel");
     start.classicView = bitLine(lines, "classic-view");
-    start.shellScreen = lineOf(lines, "screen", 1).named(0, kScreens, "screen");
+    start.shellScreen = lineOf(lines, "screen", 1).namedAt(0, kScreens, "screen");
     start.heldKeys = readHeldKeys(lines);
     start.scene = readScene(lines);
     return start;
@@ -422,9 +425,9 @@ ReplayEvent eventOf(const Line& line) {
         }
         line.expectValues(kind.hasValue ? 2 : 1);
         if (kind.kind == ReplayEventKind::screen) {
-            return {0, kind.kind, static_cast<std::int32_t>(line.named(1, kScreens, "screen"))};
+            return {0, kind.kind, static_cast<std::int32_t>(line.namedAt(1, kScreens, "screen"))};
         }
-        return {0, kind.kind, kind.hasValue ? static_cast<std::int32_t>(line.bit(1, what)) : 0};
+        return {0, kind.kind, kind.hasValue ? static_cast<std::int32_t>(line.bitAt(1, what)) : 0};
     }
     line.refuse("unknown event " + quoted(what));
 }
@@ -432,14 +435,14 @@ ReplayEvent eventOf(const Line& line) {
 ReplayResult resultOf(const Line& line) {
     line.expectValues(7);
     ReplayResult result;
-    result.end = line.named(0, kEnds, "end");
-    result.tick = line.number(1, 0, kLargestUnsigned, "tick");
-    result.mode = line.named(2, kModes, "mode");
-    result.rows = static_cast<std::uint32_t>(line.number(3, 0, kLargest32, "rows"));
-    result.level = static_cast<std::int32_t>(line.number(4, 1, kLastLevel, "level"));
-    result.pieces = static_cast<std::uint32_t>(line.number(5, 0, kLargest32, "pieces"));
+    result.end = line.namedAt(0, kEnds, "end");
+    result.tick = line.numberAt(1, 0, kLargestUnsigned, "tick");
+    result.mode = line.namedAt(2, kModes, "mode");
+    result.rows = static_cast<std::uint32_t>(line.numberAt(3, 0, kLargest32, "rows"));
+    result.level = static_cast<std::int32_t>(line.numberAt(4, 1, kLastLevel, "level"));
+    result.pieces = static_cast<std::uint32_t>(line.numberAt(5, 0, kLargest32, "pieces"));
     result.playMilliseconds =
-        static_cast<std::uint32_t>(line.number(6, 0, kLargest32, "milliseconds"));
+        static_cast<std::uint32_t>(line.numberAt(6, 0, kLargest32, "milliseconds"));
     return result;
 }
 

@@ -232,6 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "unknown key \"F1\""},
         RefusalCase{"key_code_too_large", resealedWith("\n10 +#112\n", "\n10 +#256\n"), 32,
                     "unknown key \"#256\""},
+        RefusalCase{"blank_line", resealedWith("\n0 +Return\n", "\n\n0 +Return\n"), 22,
+                    "an empty line"},
         RefusalCase{"unknown_event", resealedWith("\n18 late\n", "\n18 jump\n"), 42,
                     "unknown event"},
         RefusalCase{"unknown_line", resealedWith("\n18 late\n", "\nlate 18\n"), 42, "unknown line"},

@@ -23,7 +23,12 @@ void RecordsWriter::handOver(const effect::GameEnded& ended) {
     handedOver_.notify_one();
 }
 
+// A writer without a replay store keeps no replays: one handed over is
+// dropped rather than called on a store that is not there.
 void RecordsWriter::handOver(RecordedReplay replay) {
+    if (!storeReplay_) {
+        return;
+    }
     {
         const std::lock_guard lock(mutex_);
         waiting_.push_back(std::move(replay));

@@ -72,8 +72,8 @@ class RecordsWriter {
   public:
     // Starts the thread. It stores each game handed over with `store` and
     // each replay with `storeReplay`, then posts the answer and calls
-    // `answered` (the main loop's wake-up). Without a replay store no
-    // replay may be handed over, and no record waits for one.
+    // `answered` (the main loop's wake-up). Without a replay store a
+    // replay handed over is dropped, and no record waits for one.
     RecordsWriter(GameStore store, std::function<void()> answered, ReplayStore storeReplay = {});
     // Finishes, as finish does.
     ~RecordsWriter();

@@ -92,6 +92,14 @@ class HeldRecordsWriterThread : public RecordsWriterThread {
     HeldRecordsWriterThread() : RecordsWriterThread(true) {}
 };
 
+TEST_F(RecordsWriterThread, AWriterWithoutAReplayStoreDropsReplaysAndStoresEveryRecord) {
+    writer_.handOver(RecordedReplay{1, std::make_shared<const ReplayLog>(), 0});
+    writer_.handOver(game(1));
+    writer_.finish();
+    EXPECT_EQ(gamesStored(), (std::vector<std::uint32_t>{1}));
+    EXPECT_TRUE(writer_.takeReplayAnswers().empty());
+}
+
 TEST_F(RecordsWriterThread, StoresEveryGameOnItsOwnThreadAndAnswersInTheOrderHandedOver) {
     for (const std::uint32_t number : {1u, 2u, 3u}) {
         writer_.handOver(game(number));

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 enum class GameMode : std::uint8_t { Classic, Challenge };
@@ -20,6 +21,9 @@ struct GameRecord {
     // from UTC then, so the local date and time can be written back out.
     std::int64_t endedAt = 0;
     std::int32_t utcOffsetMinutes = 0;
+    // The file name of the game's replay in the replays folder, which the
+    // shell fills in; empty when the game has none.
+    std::string replay;
 
     bool operator==(const GameRecord&) const = default;
 };

@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::string_view kHeader = "# calvex records 1";
 constexpr std::size_t kFieldCount = 6;
+constexpr std::size_t kFieldCountWithReplay = 7;
+constexpr std::string_view kReplaySuffix = ".replay";
+constexpr std::size_t kLongestReplayName = 100;
 constexpr std::int32_t kLargestOffsetMinutes = 18 * 60;
 constexpr std::size_t kLongestNumber = 10;  // digits of UINT32_MAX
 
@@ -154,9 +157,14 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
 // The record of one line, or none with the problem.
 std::optional<GameRecord> recordOf(std::string_view line, std::string& problem) {
     const std::vector<std::string_view> fields = fieldsOf(line);
-    if (fields.size() != kFieldCount) {
-        problem =
-            "a record has 6 fields separated by tabs, this line " + std::to_string(fields.size());
+    if (fields.size() != kFieldCount && fields.size() != kFieldCountWithReplay) {
+        problem = "a record has 6 or 7 fields separated by tabs, this line " +
+                  std::to_string(fields.size());
+        return std::nullopt;
+    }
+    const bool hasReplay = fields.size() == kFieldCountWithReplay;
+    if (hasReplay && !isReplayName(fields[6])) {
+        problem = "bad replay " + quoted(fields[6]);
         return std::nullopt;
     }
     constexpr std::int64_t kLargestCount = std::numeric_limits<std::uint32_t>::max();
@@ -188,6 +196,9 @@ std::optional<GameRecord> recordOf(std::string_view line, std::string& problem) 
     record.playSeconds = static_cast<std::uint32_t>(*playSeconds);
     record.endedAt = moment->endedAt;
     record.utcOffsetMinutes = moment->utcOffsetMinutes;
+    if (hasReplay) {
+        record.replay = std::string(fields[6]);
+    }
     return record;
 }
 
@@ -229,7 +240,16 @@ RecordsText parseRecords(std::string_view text) {
 
 bool isWritable(const GameRecord& record) {
     return !nameOfMode(record.mode).empty() && record.level >= 1 &&
-           isWritableMoment(record.endedAt, record.utcOffsetMinutes);
+           isWritableMoment(record.endedAt, record.utcOffsetMinutes) &&
+           (record.replay.empty() || isReplayName(record.replay));
+}
+
+bool isReplayName(std::string_view name) {
+    constexpr std::string_view kNameCharacters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.";
+    return name.size() > kReplaySuffix.size() && name.size() <= kLongestReplayName &&
+           name.ends_with(kReplaySuffix) &&
+           name.find_first_not_of(kNameCharacters) == std::string_view::npos;
 }
 
 GameRecord withWritableStamp(GameRecord record) {
@@ -247,7 +267,8 @@ std::string formatRecords(const std::vector<GameRecord>& records) {
         text += std::string(nameOfMode(record.mode)) + "\t" + std::to_string(record.rows) + "\t" +
                 std::to_string(record.level) + "\t" + std::to_string(record.pieces) + "\t" +
                 std::to_string(record.playSeconds) + "\t" +
-                formatLocalTime(record.endedAt, record.utcOffsetMinutes) + "\n";
+                formatLocalTime(record.endedAt, record.utcOffsetMinutes) +
+                (record.replay.empty() ? "" : "\t" + record.replay) + "\n";
     }
     return text;
 }

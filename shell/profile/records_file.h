@@ -1,13 +1,18 @@
 // The records file's text: the line "# calvex records 1", then one line per
-// record of six fields separated by tabs,
+// record of six or seven fields separated by tabs,
 //
-//   mode  rows  level  pieces  seconds  date
+//   mode  rows  level  pieces  seconds  date  [replay]
 //   classic	42	3	118	305	2027-01-01T14:05:00+08:00
+//   classic	42	3	118	305	2027-01-01T14:05:00+08:00	A.replay
 //
 // mode is "classic" or "challenge"; rows, pieces and seconds are unsigned
 // 32-bit numbers, level a number from 1 up, all in plain decimal digits; the
 // date is the local date and time the game ended, with the local clock's
 // offset from UTC (ISO 8601, years 0000 to 9999, offsets up to 18 hours).
+// replay, which a record written before replays were kept lacks, is the
+// file name of the game's replay in the replays folder (A.replay above): at most 100 letters,
+// digits, "-", "_" and ".", ending in ".replay", so that it names a file of
+// that folder on every system and nothing outside it.
 // Lines end with LF; a CR before it is allowed, and so is a last line
 // without an end. Blank lines (nothing but spaces and tabs) after the first
 // are no records and no harm, and a UTF-8 byte order mark before the first
@@ -33,7 +38,8 @@ struct RecordsText {
 RecordsText parseRecords(std::string_view text);
 
 // Whether a record can be written so that it parses back: a known mode, a
-// level from 1, and a date and offset within the ranges above.
+// level from 1, a date and offset within the ranges above, and no replay or
+// a replay's name as above.
 bool isWritable(const GameRecord& record);
 
 // The record with a stamp the file can hold: as it is when it is writable;
@@ -42,6 +48,9 @@ bool isWritable(const GameRecord& record);
 // within. A time zone over 18 hours from UTC (TZ=XYZ-19) or a clock past
 // the year 9999 so loses no result.
 GameRecord withWritableStamp(GameRecord record);
+
+// Whether name can name a replay in the records, as above.
+bool isReplayName(std::string_view name);
 
 // The records file of these records, each of which must be writable.
 std::string formatRecords(const std::vector<GameRecord>& records);

@@ -12,6 +12,7 @@
 #include "shell/program/language_choice.h"
 #include "shell/program/player_settings.h"
 #include "shell/program/records_listing.h"
+#include "shell/program/replay_proof.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ int runCommandLine(const CommandLine& commandLine) {
             return kExitQuit;
         case CommandLine::Action::WriteSettings:
             return writePlayerSettings(settingsInForce(commandLine.options));
+        case CommandLine::Action::VerifyReplays:
+            return verifyReplayFilesOfPlayer(commandLine.replayFiles);
         case CommandLine::Action::Refuse:
             std::fprintf(stderr, "calvex: %s\n%s", commandLine.error.c_str(), usageText().c_str());
             return kExitBadCommandLine;

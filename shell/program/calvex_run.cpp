@@ -50,7 +50,7 @@ DataSearch findDataArchive(const CalvexOptions& options) {
 
 }  // namespace
 
-int runCalvex(const CalvexOptions& options, GameStore storeGame) {
+int runCalvex(const CalvexOptions& options, GameStore storeGame, ReplayStore storeReplay) {
     std::string displayProblem;
     if (!platform::connectDisplay(displayProblem)) {
         std::fprintf(stderr, "no display: %s; start calvex in a graphical session\n",
@@ -82,7 +82,7 @@ int runCalvex(const CalvexOptions& options, GameStore storeGame) {
     if (!windowReady) {
         return kExitStartFailed;
     }
-    RecordsWriter records(std::move(storeGame), platform::wakeEventLoop);
+    RecordsWriter records(std::move(storeGame), platform::wakeEventLoop, std::move(storeReplay));
     connectGameEffects(records);
     startTimerThread([] { platform::nameCurrentThread("calvex-timer"); }, wakeForNewPicture);
     startGamepadInput();

@@ -12,9 +12,11 @@ namespace {
 #if defined(_WIN32)
 constexpr const char* kSettingsFileText = "%APPDATA%\\Calvex\\calvex.conf";
 constexpr const char* kRecordsFileText = "%APPDATA%\\Calvex\\records.tsv";
+constexpr const char* kReplaysFolderText = "%APPDATA%\\Calvex\\replays\\";
 #else
 constexpr const char* kSettingsFileText = "~/.config/calvex/calvex.conf";
 constexpr const char* kRecordsFileText = "~/.local/share/calvex/records.tsv";
+constexpr const char* kReplaysFolderText = "~/.local/share/calvex/replays/";
 #endif
 
 // The largest window side taken: the largest texture and viewport side
@@ -93,6 +95,11 @@ constexpr OptionSpec kOptions[] = {
          line.action = CommandLine::Action::ShowVersion;
          return true;
      }},
+    {"--verify-replay", "",
+     [](CommandLine& line, std::string_view) {
+         line.action = CommandLine::Action::VerifyReplays;
+         return true;
+     }},
     {"--window", "WIDTHxHEIGHT", applyWindowSize},
     {"--write-settings", "",
      [](CommandLine& line, std::string_view) {
@@ -117,17 +124,34 @@ CommandLine refusal(std::string error) {
     return line;
 }
 
+// The files of --verify-replay, which needs one; no other action takes any.
+CommandLine withOperands(CommandLine line, std::vector<std::string> operands) {
+    if (line.action != CommandLine::Action::VerifyReplays) {
+        if (!operands.empty()) {
+            return refusal("unexpected argument '" + operands.front() + "'");
+        }
+        return line;
+    }
+    if (operands.empty()) {
+        return refusal("option '--verify-replay' needs at least one replay file");
+    }
+    line.replayFiles = std::move(operands);
+    return line;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {
     const std::span<const char* const> arguments(argv,
                                                  argc > 0 ? static_cast<std::size_t>(argc) : 0);
     CommandLine line;
+    std::vector<std::string> operands;
     bool optionsEnded = false;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
         if (optionsEnded || !argument.starts_with("--")) {
-            return refusal("unexpected argument '" + std::string(argument) + "'");
+            operands.emplace_back(argument);
+            continue;
         }
         if (argument == "--") {
             optionsEnded = true;
@@ -157,7 +181,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
                            std::string(option->valueForm) + ", not '" + std::string(value) + "'");
         }
     }
-    return line;
+    return withOperands(std::move(line), std::move(operands));
 }
 
 std::string usageText() {
@@ -177,6 +201,10 @@ std::string usageText() {
         "  --write-settings       add the settings in force to the settings file,\n"
         "                         making it if need be and keeping its own lines,\n"
         "                         and exit\n"
+        "  --verify-replay FILE...\n"
+        "                         play each replay back without a window and say\n"
+        "                         whether it reaches the end it stores: OK, or\n"
+        "                         FAILED and why; nothing is written\n"
         "  --help                 print this help and exit\n"
         "  --version              print the version and exit\n"
         "\n"
@@ -192,7 +220,8 @@ std::string usageText() {
         "The keys can be chosen in " + std::string(kSettingsFileText) +
         ",\nand \"classic = on\" under [view] there gives back the game's first look;\n"
         "the best games are kept in " +
-        kRecordsFileText + ".\n\n";
+        kRecordsFileText + ",\nand every game's replay in " + kReplaysFolderText +
+        ", which keeps\nthe replays of the records and those of the last 20 other games.\n\n";
     return options + files +
            "Without --data the game looks for data.xq in the working directory, then\n"
 #if defined(_WIN32)
@@ -202,7 +231,8 @@ std::string usageText() {
 #endif
            "\n"
            "Exit status: 0 when the game is quit, 1 when it cannot start, 2 when the\n"
-           "command line is wrong.\n";
+           "command line is wrong; for --verify-replay, 0 when every replay is OK,\n"
+           "1 otherwise.\n";
 }
 
 std::string versionText() {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/program/game_window.h"
 #include "shell/texts/language.h"
@@ -26,17 +27,20 @@ struct CommandLine {
         PrintRecords,
         PrintSettings,
         WriteSettings,
+        VerifyReplays,
         Refuse
     };
     Action action = Action::Play;
     CalvexOptions options;
+    // For VerifyReplays: the replay files, in the order given.
+    std::vector<std::string> replayFiles;
     // For Refuse: what was wrong, one line without the program's name.
     std::string error;
 };
 
-// Reads the arguments after the program's name. "--" ends the options; the
-// game takes no operands. An option's value follows it as the next argument
-// or after "=".
+// Reads the arguments after the program's name. "--" ends the options;
+// only --verify-replay takes operands, the files, at least one. An option's
+// value follows it as the next argument or after "=".
 CommandLine parseCommandLine(int argc, const char* const* argv);
 
 // The usage and options, for --help and after a refused command line.

@@ -6,6 +6,7 @@
 inline constexpr int kExitQuit = 0;
 // The game could not start, or --records or --write-settings could not
 // read or write the player's file; a message box or standard error said why.
+// For --verify-replay: a replay was not OK.
 inline constexpr int kExitStartFailed = 1;
 // The command line was refused; the usage went to standard error.
 inline constexpr int kExitBadCommandLine = 2;

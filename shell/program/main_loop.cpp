@@ -16,6 +16,7 @@
 #include "shell/program/overlay_screens.h"
 #include "shell/program/player_facts.h"
 #include "shell/program/record_keeper.h"
+#include "shell/program/replay_keeper.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ void runMainLoop(RecordsWriter& records) {
             continue;
         }
         showStoredGames(records.takeAnswers());
+        showStoredReplays(records.takeReplayAnswers());
         const std::uint64_t now = platform::nowMicroseconds();
         if (openScreen() == ShellScreen::none) {
             repeatHeldPadKeys(now);

@@ -51,7 +51,8 @@ NoticeBoard& playerNotices();
 
 // Says each problem of a file on the board now, in the interface's
 // language, the problem's own words (the file, the line, the cause) within
-// the notice of its kind: Text::NoticeSettingsFile or NoticeRecordsFile.
+// the notice of its kind: Text::NoticeSettingsFile, NoticeRecordsFile or
+// NoticeReplayFile.
 void postFileNotices(Text kind, const std::vector<std::string>& problems);
 
 // The notices shown now.

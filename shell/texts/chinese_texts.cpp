@@ -118,4 +118,5 @@ const TextEntries kChineseTexts = {{
     {Text::SettingsNotSaved, "设置无法保存: {cause}"},
     {Text::NoticeSettingsFile, "设置文件有问题: {problem}"},
     {Text::NoticeRecordsFile, "纪录文件有问题: {problem}"},
+    {Text::NoticeReplayFile, "录像没有保存: {problem}"},
 }};

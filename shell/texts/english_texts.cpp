@@ -119,4 +119,5 @@ const TextEntries kEnglishTexts = {{
     {Text::SettingsNotSaved, "The settings are not saved: {cause}"},
     {Text::NoticeSettingsFile, "In the settings file: {problem}"},
     {Text::NoticeRecordsFile, "In the records file: {problem}"},
+    {Text::NoticeReplayFile, "The replay is not saved: {problem}"},
 }};

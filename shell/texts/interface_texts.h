@@ -166,6 +166,7 @@ enum class Text : std::uint8_t {
     // file, the line and the cause, as standard error says it).
     NoticeSettingsFile,
     NoticeRecordsFile,
+    NoticeReplayFile,
     Count
 };
 

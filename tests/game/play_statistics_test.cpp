@@ -120,7 +120,7 @@ class GameResult : public GameTest {
     // What the game over reports: the game's number and its result, the
     // lock that ended it counted.
     static Effect endOfGame(std::uint32_t number, GameMode mode) {
-        return effect::GameEnded{number, GameRecord{mode, 42, 3, 18, 65, 0, 0}};
+        return effect::GameEnded{number, GameRecord{mode, 42, 3, 18, 65, 0, 0, {}}};
     }
 };
 

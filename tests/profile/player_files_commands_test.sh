@@ -37,7 +37,7 @@ printf '# calvex records 1\nclassic\t1\n' >"$records"
 run --records
 [ "$status" = 1 ] || fail "--records of a damaged file: status $status"
 [ -s "$work/out" ] && fail "--records of a damaged file printed: $(cat "$work/out")"
-grep -qF "calvex: $records:2: a record has 6 fields" "$work/err" ||
+grep -qF "calvex: $records:2: a record has 6 or 7 fields" "$work/err" ||
     fail "--records of a damaged file said: $(cat "$work/err")"
 
 rm "$records"

@@ -10,8 +10,9 @@ namespace {
 const std::string kHeader = "# calvex records 1\n";
 
 GameRecord record(GameMode mode, std::uint32_t rows, std::int32_t level, std::uint32_t pieces,
-                  std::uint32_t seconds, std::int64_t endedAt, std::int32_t offset) {
-    return {mode, rows, level, pieces, seconds, endedAt, offset};
+                  std::uint32_t seconds, std::int64_t endedAt, std::int32_t offset,
+                  std::string replay = {}) {
+    return {mode, rows, level, pieces, seconds, endedAt, offset, std::move(replay)};
 }
 
 TEST(RecordsFile, GoodLinesParseToTheirRecordsAndFormatBackToTheSameText) {
@@ -31,6 +32,38 @@ TEST(RecordsFile, GoodLinesParseToTheirRecordsAndFormatBackToTheSameText) {
     };
     EXPECT_EQ(parsed.records, expected);
     EXPECT_EQ(formatRecords(expected), text);
+}
+
+// Records written before replays were kept have six fields; those with a
+// replay name it in a seventh, and both stand in one file.
+TEST(RecordsFile, ARecordNamesItsReplayInASeventhFieldOrHasNone) {
+    const std::string name = std::string(93, 'x') + ".replay";
+    const std::string text = kHeader +
+                             "classic\t42\t3\t118\t305\t2027-01-01T14:05:00+08:00\t"
+                             "2027-01-01-140500-classic-42.replay\n"
+                             "challenge\t7\t1\t20\t60\t2027-01-01T14:05:00+08:00\n"
+                             "classic\t1\t1\t1\t1\t2027-01-01T14:05:00+08:00\t" +
+                             name + "\n";
+    const RecordsText parsed = parseRecords(text);
+    ASSERT_EQ(parsed.badLine, 0u) << parsed.problem;
+    const std::vector<GameRecord> expected = {
+        record(GameMode::Classic, 42, 3, 118, 305, 1798783500, 480,
+               "2027-01-01-140500-classic-42.replay"),
+        record(GameMode::Challenge, 7, 1, 20, 60, 1798783500, 480),
+        record(GameMode::Classic, 1, 1, 1, 1, 1798783500, 480, name),
+    };
+    EXPECT_EQ(parsed.records, expected);
+    EXPECT_EQ(formatRecords(expected), text);
+}
+
+TEST(RecordsFile, OnlyAReplayNameTheFileCanHoldIsWritable) {
+    GameRecord named = record(GameMode::Classic, 1, 1, 1, 1, 0, 0, "a_b-1.2.replay");
+    EXPECT_TRUE(isWritable(named));
+    for (const char* bad :
+         {"a\tb.replay", "a/b.replay", "a.replay.txt", "a\n.replay", "a b.replay"}) {
+        named.replay = bad;
+        EXPECT_FALSE(isWritable(named)) << bad;
+    }
 }
 
 TEST(RecordsFile, AHeaderAloneIsNoRecordsAndCarriageReturnsBeforeLineEndsAreAllowed) {
@@ -118,10 +151,20 @@ TEST(RecordsFile, AnyBadLineMakesTheTextNoRecordsFile) {
         {"classic\t1\t2147483648\t1\t1\t" + date, "bad level \"2147483648\""},
         {"classic\t1\t1\tmany\t1\t" + date, "bad pieces \"many\""},
         {"classic\t1\t1\t1\t99999999999\t" + date, "bad seconds \"99999999999\""},
-        {"classic\t1\t1\t1\t1", "a record has 6 fields separated by tabs, this line 5"},
-        {withDate(date) + "\textra", "a record has 6 fields separated by tabs, this line 7"},
-        {"classic 1 1 1 1 " + date, "a record has 6 fields separated by tabs, this line 1"},
-        {"  x  ", "a record has 6 fields separated by tabs, this line 1"},
+        {"classic\t1\t1\t1\t1", "a record has 6 or 7 fields separated by tabs, this line 5"},
+        {withDate(date) + "\ta.replay\textra",
+         "a record has 6 or 7 fields separated by tabs, this line 8"},
+        {"classic 1 1 1 1 " + date, "a record has 6 or 7 fields separated by tabs, this line 1"},
+        {"  x  ", "a record has 6 or 7 fields separated by tabs, this line 1"},
+        {withDate(date) + "\textra", "bad replay \"extra\""},
+        {withDate(date) + "\t", "bad replay \"\""},
+        {withDate(date) + "\trecords.tsv", "bad replay \"records.tsv\""},
+        {withDate(date) + "\t.replay", "bad replay \".replay\""},
+        {withDate(date) + "\t../x.replay", "bad replay \"../x.replay\""},
+        {withDate(date) + "\tC:\\x.replay", "bad replay \"C:\\\\x.replay\""},
+        {withDate(date) + "\tgame one.replay", "bad replay \"game one.replay\""},
+        {withDate(date) + "\t" + std::string(94, 'x') + ".replay",
+         "bad replay \"" + std::string(40, 'x') + "...\""},
         {withDate("2027-02-29T14:05:00+08:00"), "bad date \"2027-02-29T14:05:00+08:00\""},
         {withDate("2027-13-01T14:05:00+08:00"), "bad date \"2027-13-01T14:05:00+08:00\""},
         {withDate("2027-00-01T14:05:00+08:00"), "bad date \"2027-00-01T14:05:00+08:00\""},

@@ -93,6 +93,23 @@ TEST_F(RecordsStore, AddedResultsAreReadBackAsTheTenBestOfEachMode) {
     EXPECT_EQ(textOf(file()), before);
 }
 
+// A file of records from before replays were kept takes results that name
+// theirs; each record keeps its own name, or none, as the records change.
+TEST_F(RecordsStore, ResultsKeepTheirReplaysNamesBesideRecordsWithout) {
+    std::filesystem::create_directories(file().parent_path());
+    writeText(file(), formatRecords({result(30), result(10)}));
+    GameRecord named = result(20);
+    named.replay = "2027-01-01-140520-classic-20.replay";
+    const RecordSaving saving = addRecord(named, file());
+    EXPECT_TRUE(saving.entered);
+    EXPECT_EQ(saving.error, "");
+    const std::vector<GameRecord> expected = {result(30), named, result(10)};
+    EXPECT_EQ(saving.records, expected);
+    EXPECT_EQ(loadRecords(file()).records, expected);
+    EXPECT_NE(textOf(file()).find("\t2027-01-01-140520-classic-20.replay\n"), std::string::npos)
+        << textOf(file());
+}
+
 TEST_F(RecordsStore, AResultThatDoesNotEnterLeavesTheFileAsItIs) {
     // Ten records, worst first: a rewrite would put them in order.
     std::vector<GameRecord> worstFirst;

@@ -93,17 +93,42 @@ TEST_P(RefusedCommandLines, SayWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, RefusedCommandLines,
-    testing::Values(Refused{{"--fly"}, "unknown option '--fly'"},
-                    Refused{{"--help=yes"}, "option '--help' takes no value"},
-                    Refused{{"--data"}, "option '--data' needs a value"},
-                    Refused{{"data.xq"}, "unexpected argument 'data.xq'"},
-                    Refused{{"-h"}, "unexpected argument '-h'"},
-                    Refused{{"--", "--help"}, "unexpected argument '--help'"},
-                    Refused{{"--version", "--fly"}, "unknown option '--fly'"},
-                    Refused{{"--fullscreen=yes"}, "option '--fullscreen' takes no value"},
-                    Refused{{"--window"}, "option '--window' needs a value"},
-                    Refused{{"--lang", "fr"}, "option '--lang' takes zh or en, not 'fr'"},
-                    Refused{{"--lang=english"}, "option '--lang' takes zh or en, not 'english'"}));
+    testing::Values(
+        Refused{{"--fly"}, "unknown option '--fly'"},
+        Refused{{"--help=yes"}, "option '--help' takes no value"},
+        Refused{{"--data"}, "option '--data' needs a value"},
+        Refused{{"data.xq"}, "unexpected argument 'data.xq'"},
+        Refused{{"-h"}, "unexpected argument '-h'"},
+        Refused{{"--", "--help"}, "unexpected argument '--help'"},
+        Refused{{"--version", "--fly"}, "unknown option '--fly'"},
+        Refused{{"--fullscreen=yes"}, "option '--fullscreen' takes no value"},
+        Refused{{"--window"}, "option '--window' needs a value"},
+        Refused{{"--lang", "fr"}, "option '--lang' takes zh or en, not 'fr'"},
+        Refused{{"--lang=english"}, "option '--lang' takes zh or en, not 'english'"},
+        Refused{{"--verify-replay"}, "option '--verify-replay' needs at least one replay file"},
+        Refused{{"--verify-replay", "--"},
+                "option '--verify-replay' needs at least one replay file"},
+        Refused{{"--verify-replay=a.replay"}, "option '--verify-replay' takes no value"},
+        Refused{{"--verify-replay", "a.replay", "--fly"}, "unknown option '--fly'"},
+        Refused{{"--records", "a.replay"}, "unexpected argument 'a.replay'"}));
+
+// --verify-replay takes the files wherever they stand, and after "--" even
+// those that look like options.
+TEST(CommandLineReplays, VerifyReplayTakesEveryFileInItsOrder) {
+    const struct {
+        std::vector<const char*> arguments;
+        std::vector<std::string> files;
+    } cases[] = {
+        {{"--verify-replay", "a.replay"}, {"a.replay"}},
+        {{"a.replay", "--verify-replay", "b.replay", "-"}, {"a.replay", "b.replay", "-"}},
+        {{"--verify-replay", "--", "--odd.replay", "x"}, {"--odd.replay", "x"}},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = parse(c.arguments);
+        EXPECT_EQ(line.action, Action::VerifyReplays) << line.error;
+        EXPECT_EQ(line.replayFiles, c.files);
+    }
+}
 
 class RefusedWindowSizes : public testing::TestWithParam<const char*> {};
 
@@ -153,9 +178,9 @@ TEST(CommandLineTexts, TheVersionLineCarriesTheProjectVersion) {
 }
 
 TEST(CommandLineTexts, TheUsageNamesEveryOption) {
-    for (const char* option :
-         {"--data PATH", "--fullscreen", "--window WIDTHxHEIGHT", "--lang zh|en", "--records",
-          "--print-settings", "--write-settings", "--help", "--version"}) {
+    for (const char* option : {"--data PATH", "--fullscreen", "--window WIDTHxHEIGHT",
+                               "--lang zh|en", "--records", "--print-settings", "--write-settings",
+                               "--verify-replay FILE...", "--help", "--version", "replays"}) {
         EXPECT_NE(usageText().find(option), std::string::npos) << option;
     }
 }

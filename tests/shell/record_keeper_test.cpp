@@ -31,7 +31,7 @@ class PlayerRecordsStore : public InScratchDir {
     // Stores the next game, one second after the one before.
     StoredGame storeGame(GameMode mode, std::uint32_t rows) {
         ++gameNumber_;
-        GameRecord result{mode, rows, 1, 30, 90, 1798783500 + gameNumber_, 0};
+        GameRecord result{mode, rows, 1, 30, 90, 1798783500 + gameNumber_, 0, {}};
         StoredGame stored = store_(effect::GameEnded{gameNumber_, result});
         EXPECT_EQ(stored.answer.gameNumber, gameNumber_);
         return stored;

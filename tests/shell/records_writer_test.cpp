@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "permits.h"
@@ -16,7 +20,7 @@
 namespace {
 
 effect::GameEnded game(std::uint32_t number) {
-    return {number, GameRecord{GameMode::Classic, number * 10, 2, number * 3, 60, 0, 0}};
+    return {number, GameRecord{GameMode::Classic, number * 10, 2, number * 3, 60, 0, 0, {}}};
 }
 
 // What the test's store answers for a game: a place of its own number.
@@ -88,6 +92,14 @@ class HeldRecordsWriterThread : public RecordsWriterThread {
     HeldRecordsWriterThread() : RecordsWriterThread(true) {}
 };
 
+TEST_F(RecordsWriterThread, AWriterWithoutAReplayStoreDropsReplaysAndStoresEveryRecord) {
+    writer_.handOver(RecordedReplay{1, std::make_shared<const ReplayLog>(), 0});
+    writer_.handOver(game(1));
+    writer_.finish();
+    EXPECT_EQ(gamesStored(), (std::vector<std::uint32_t>{1}));
+    EXPECT_TRUE(writer_.takeReplayAnswers().empty());
+}
+
 TEST_F(RecordsWriterThread, StoresEveryGameOnItsOwnThreadAndAnswersInTheOrderHandedOver) {
     for (const std::uint32_t number : {1u, 2u, 3u}) {
         writer_.handOver(game(number));
@@ -129,6 +141,84 @@ TEST_F(HeldRecordsWriterThread, TheEndWaitsForTheStoreInProgressAndEveryGameWait
     writer_.finish();
     EXPECT_EQ(gamesStored(), (std::vector<std::uint32_t>{1, 2, 3}));
     EXPECT_EQ(writer_.takeAnswers(), answersFor({1, 2, 3}));
+}
+
+// A writer of records and replays whose stores note what they stored: each
+// replay takes the name "game-N.replay", or none for the games in
+// failing_, and each record the replay name it came with.
+class RecordsAndReplaysWriter : public testing::Test {
+  protected:
+    static RecordedReplay replay(std::uint32_t number) {
+        return {number, std::make_shared<const ReplayLog>(), 1798783500};
+    }
+
+    // The game numbers and replay names of the records, in the order stored.
+    std::vector<std::pair<std::uint32_t, std::string>> recordsStored() {
+        const std::lock_guard lock(mutex_);
+        return records_;
+    }
+
+    std::vector<std::uint32_t> failing_;
+
+  private:
+    StoredGame storeRecord(const effect::GameEnded& ended) {
+        const std::lock_guard lock(mutex_);
+        records_.emplace_back(ended.gameNumber, ended.result.replay);
+        return answerFor(ended.gameNumber);
+    }
+
+    StoredReplay storeReplay(const RecordedReplay& recorded) {
+        if (std::find(failing_.begin(), failing_.end(), recorded.gameNumber) != failing_.end()) {
+            return {recorded.gameNumber, {}, "the disk is full"};
+        }
+        return {recorded.gameNumber, "game-" + std::to_string(recorded.gameNumber) + ".replay", {}};
+    }
+
+    TestDeadline deadline_{kTestDeadline};
+    std::mutex mutex_;
+    std::vector<std::pair<std::uint32_t, std::string>> records_;
+
+  protected:
+    // Last, so that it ends first, while its stores' parts still stand.
+    RecordsWriter writer_{[this](const effect::GameEnded& ended) { return storeRecord(ended); },
+                          [] {},
+                          [this](const RecordedReplay& recorded) { return storeReplay(recorded); }};
+};
+
+using Named = std::vector<std::pair<std::uint32_t, std::string>>;
+
+TEST_F(RecordsAndReplaysWriter, ARecordNamesItsGamesReplayHandedOverBeforeOrAfterIt) {
+    writer_.handOver(replay(1));
+    writer_.handOver(game(1));
+    writer_.handOver(game(2));
+    writer_.handOver(replay(2));
+    writer_.finish();
+    EXPECT_EQ(recordsStored(), (Named{{1, "game-1.replay"}, {2, "game-2.replay"}}));
+    EXPECT_EQ(writer_.takeAnswers(), answersFor({1, 2}));
+    EXPECT_EQ(writer_.takeReplayAnswers(),
+              (std::vector<StoredReplay>{{1, "game-1.replay", {}}, {2, "game-2.replay", {}}}));
+}
+
+// A game that left before its game over has a replay and no record; a
+// record whose replay never comes is stored all the same.
+TEST_F(RecordsAndReplaysWriter, ARecordIsStoredWithoutANameWhenItsReplayDoesNotCome) {
+    writer_.handOver(game(1));
+    writer_.handOver(replay(2));
+    writer_.handOver(game(3));
+    writer_.handOver(game(4));
+    writer_.finish();
+    EXPECT_EQ(recordsStored(), (Named{{1, ""}, {3, ""}, {4, ""}}));
+    EXPECT_EQ(writer_.takeAnswers(), answersFor({1, 3, 4}));
+}
+
+TEST_F(RecordsAndReplaysWriter, AReplayThatCannotBeSavedLeavesTheRecordWithoutAName) {
+    failing_ = {1};
+    writer_.handOver(game(1));
+    writer_.handOver(replay(1));
+    writer_.finish();
+    EXPECT_EQ(recordsStored(), (Named{{1, ""}}));
+    EXPECT_EQ(writer_.takeReplayAnswers(),
+              (std::vector<StoredReplay>{{1, {}, "the disk is full"}}));
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(RenderLoop, TheRecordsWritersAnswerIsShownWhenItComes) {
     playSession.gameEnded = true;
     playSession.resultCardShown = true;
     const effect::GameEnded ended{playSession.gameNumber,
-                                  GameRecord{GameMode::Classic, 77, 4, 90, 300, 0, 0}};
+                                  GameRecord{GameMode::Classic, 77, 4, 90, 300, 0, 0, {}}};
     bool handedOver = false;
     fake_platform::runWhileWaiting([&] {
         if (!std::exchange(handedOver, true)) {

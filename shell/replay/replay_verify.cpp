@@ -1,0 +1,78 @@
+#include "shell/replay/replay_verify.h"
+
+#include "shell/profile/profile_files.h"
+#include "shell/replay/replay_text.h"
+
+namespace {
+
+std::string counted(std::uint64_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// "5:05": minutes and seconds of play.
+std::string playTime(std::uint32_t milliseconds) {
+    const std::uint32_t seconds = milliseconds / 1000;
+    const std::uint32_t second = seconds % 60;
+    return std::to_string(seconds / 60) + ":" + (second < 10 ? "0" : "") + std::to_string(second);
+}
+
+// The summary with how and when the game ended, for a result that differs.
+std::string fullSummary(const ReplayResult& result) {
+    return resultSummary(result) + (result.end == ReplayEnd::gameOver ? ", game over" : ", left") +
+           " at tick " + std::to_string(result.tick);
+}
+
+ReplayVerdict failed(const std::string& file, const std::string& why) {
+    return {false, file + ": FAILED (" + why + ")", false};
+}
+
+ReplayVerdict unreadable(const std::string& line) {
+    return {false, line, true};
+}
+
+}  // namespace
+
+std::string resultSummary(const ReplayResult& result) {
+    const char* mode = result.mode == GameMode::Challenge ? "challenge" : "classic";
+    return std::string(mode) + ", " + counted(result.rows, "row", "rows") + ", level " +
+           std::to_string(result.level) + ", " + counted(result.pieces, "piece", "pieces") + ", " +
+           playTime(result.playMilliseconds);
+}
+
+ReplayVerdict verifyReplay(const std::string& file, std::string_view programVersion,
+                           const ReplayPlayback& playBack) {
+    const FileContents contents = readSmallRegularFile(file, kLargestReplay);
+    if (contents.result == FileReadResult::Missing) {
+        return unreadable(file + ": no such file");
+    }
+    if (contents.result != FileReadResult::Read) {
+        return unreadable(file + ": " + whyNotRead(contents));
+    }
+    const ReplayText parsed = parseReplay(contents.text, programVersion);
+    if (parsed.badLine != 0) {
+        return unreadable(file + ":" + std::to_string(parsed.badLine) + ": " + parsed.problem);
+    }
+    if (!parsed.digestMatches) {
+        return failed(file, "the digest does not match: the replay was changed");
+    }
+    const std::optional<ReplayResult> reached = playBack(parsed.log);
+    if (!reached) {
+        return failed(file, "the game could not play it back");
+    }
+    if (*reached != parsed.log.result) {
+        return failed(file, "the playback reached " + fullSummary(*reached) + "; the replay says " +
+                                fullSummary(parsed.log.result));
+    }
+    return {true, file + ": " + resultSummary(*reached) + ": OK", false};
+}
+
+int verifyReplayFiles(const std::vector<std::string>& files, std::string_view programVersion,
+                      const ReplayPlayback& playBack, std::FILE* out, std::FILE* errors) {
+    bool allOk = true;
+    for (const std::string& file : files) {
+        const ReplayVerdict verdict = verifyReplay(file, programVersion, playBack);
+        std::fprintf(verdict.isError ? errors : out, "%s\n", verdict.line.c_str());
+        allOk = allOk && verdict.ok;
+    }
+    return allOk ? 0 : 1;
+}

@@ -29,8 +29,8 @@ ReplayLog eventfulGame() {
         {9, ReplayEventKind::keyDown, 'X'},      {9, ReplayEventKind::keyUp, 200},
         {10, ReplayEventKind::focusLost, 0},     {11, ReplayEventKind::focusGained, 0},
         {12, ReplayEventKind::panel, 1},         {13, ReplayEventKind::sound, 0},
-        {14, ReplayEventKind::screen, 2},        {15, ReplayEventKind::lateRound, 0},
-        {16, ReplayEventKind::rest, 0},
+        {14, ReplayEventKind::screen, 2},        {15, ReplayEventKind::lateRound, 2},
+        {16, ReplayEventKind::rest, 40},
     };
     log.result = {ReplayEnd::gameOver, 300, GameMode::Classic, 4, 1, 12, 3000};
     return log;

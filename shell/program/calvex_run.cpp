@@ -8,6 +8,7 @@
 #include "game/game_state.h"
 #include "game/piece_lifecycle.h"
 #include "game/play_session.h"
+#include "game/replay/replay_recorder.h"
 #include "game/timer_thread.h"
 #include "shell/frame/renderer_assets.h"
 #include "shell/frame/text_overlay.h"
@@ -28,9 +29,11 @@
 
 namespace {
 
-// No tick may run and no sound may play once the sounds are freed.
+// No tick may run and no sound may play once the sounds are freed. The
+// game still being played is left and handed over with its replay.
 void stopTimersAndSound() {
     stopTimerThread();
+    endReplayRecording();
     disconnectGameEffects();
 }
 
@@ -71,9 +74,11 @@ int runCalvex(const CalvexOptions& options, GameStore storeGame, ReplayStore sto
     initGameState();
     gameState.soundOn = settings.soundOn;
     setStartingLevel(settings.startingLevel);
-    newGame();
     setPanelVisible(settings.panelOn);
     setClassicView(settings.classicView);
+    // The start of the first game's replay holds the view it is seen in.
+    beginReplayRecording();
+    newGame();
     DataSearch archive = findDataArchive(options);
     const bool windowReady =
         createGameWindow(archive.archive.get(), options.window, describeDataProblemForBox(archive));

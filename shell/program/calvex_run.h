@@ -4,6 +4,7 @@
 #include "shell/program/command_line.h"
 #include "shell/program/record_keeper.h"
 #include "shell/program/records_writer.h"
+#include "shell/program/replay_keeper.h"
 
 // Connects the display, builds the window, plays until the game is quit and
 // tears everything down. Each game over is stored with `storeGame`, and
@@ -13,4 +14,4 @@
 // kExitQuit after any normal quit, kExitStartFailed when the game could not
 // start.
 int runCalvex(const CalvexOptions& options, GameStore storeGame = playerRecordsStore(),
-              ReplayStore storeReplay = {});
+              ReplayStore storeReplay = playerReplayStore());

@@ -9,6 +9,7 @@
 #include "shell/frame/renderer_assets.h"
 #include "shell/platform/platform.h"
 #include "shell/program/record_keeper.h"
+#include "shell/program/replay_keeper.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ class ShellEffects final : public EffectSink {
     void operator()(effect::ColourReset) const { glColor3f(1.0f, 1.0f, 1.0f); }
     void operator()(const effect::GameEnded& ended) const { records_->handOver(endedNow(ended)); }
     // The replay writer takes it.
-    void operator()(const effect::ReplayRecorded&) const {}
+    void operator()(const effect::ReplayRecorded& recorded) const {
+        records_->handOver(recordedNow(recorded.gameNumber, recorded.log));
+    }
 
   private:
     RecordsWriter* records_ = nullptr;

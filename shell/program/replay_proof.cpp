@@ -2,12 +2,17 @@
 
 #include <cstdio>
 
+#include "game/replay/replay_playback.h"
 #include "shell/replay/replay_verify.h"
 
-// The game logic's playback driver takes the log here; until it is linked
-// in, no log can be played back, and each verification says so.
-std::optional<ReplayResult> playBackReplay(const ReplayLog&) {
-    return std::nullopt;
+// A log that stops at a fault has no result to compare: it cannot be played.
+std::optional<ReplayResult> playBackReplay(const ReplayLog& log) {
+    ReplayPlayback playback(log);
+    playback.runToEnd();
+    if (playback.fault() != ReplayFault::none) {
+        return std::nullopt;
+    }
+    return playback.reached();
 }
 
 int verifyReplayFilesOfPlayer(const std::vector<std::string>& files) {

@@ -23,6 +23,9 @@ constexpr std::int64_t kTimerPeriod = 1200;
 constexpr std::int64_t kLastMenuItem = 4;
 constexpr std::uint64_t kLargestUnsigned = std::numeric_limits<std::uint64_t>::max();
 constexpr std::int64_t kLargest32 = std::numeric_limits<std::uint32_t>::max();
+// A late round or a rest skips at least one tick, and no more than a game
+// can last.
+constexpr std::uint64_t kLargestTicksSkipped = kLongestReplayTicks;
 
 // What the parser refuses, thrown from where it is found to parseReplay.
 struct Refusal {
@@ -100,9 +103,9 @@ std::string eventText(const ReplayEvent& event) {
             return tick + "screen " +
                    std::string(nameIn(kScreens, static_cast<ShellScreen>(event.value)));
         case ReplayEventKind::lateRound:
-            return tick + "late";
+            return tick + "late " + std::to_string(event.value);
         case ReplayEventKind::rest:
-            return tick + "rest";
+            return tick + "rest " + std::to_string(event.value);
     }
     return tick;
 }
@@ -416,8 +419,8 @@ ReplayEvent eventOf(const Line& line) {
         {"panel", ReplayEventKind::panel, true},
         {"sound", ReplayEventKind::sound, true},
         {"screen", ReplayEventKind::screen, true},
-        {"late", ReplayEventKind::lateRound, false},
-        {"rest", ReplayEventKind::rest, false},
+        {"late", ReplayEventKind::lateRound, true},
+        {"rest", ReplayEventKind::rest, true},
     }};
     for (const Kind& kind : kKinds) {
         if (kind.word != what) {
@@ -426,6 +429,10 @@ ReplayEvent eventOf(const Line& line) {
         line.expectValues(kind.hasValue ? 2 : 1);
         if (kind.kind == ReplayEventKind::screen) {
             return {0, kind.kind, static_cast<std::int32_t>(line.namedAt(1, kScreens, "screen"))};
+        }
+        if (kind.kind == ReplayEventKind::lateRound || kind.kind == ReplayEventKind::rest) {
+            return {0, kind.kind,
+                    static_cast<std::int32_t>(line.numberAt(1, 1, kLargestTicksSkipped, "ticks"))};
         }
         return {0, kind.kind, kind.hasValue ? static_cast<std::int32_t>(line.bitAt(1, what)) : 0};
     }

@@ -37,8 +37,8 @@
 //   41234 panel 1        the panel shown (1) or hidden (0)
 //   41234 sound 0        the sound turned on (1) or off (0)
 //   41234 screen records the shell's screen changed
-//   41234 late           the timer loop's round came late, at this tick
-//   41234 rest           the timers rested and dropped the ticks due
+//   41234 late 3         the timer loop's round came late, by 3 ticks
+//   41234 rest 120       the timers rested and dropped the 120 ticks due
 //
 // The ticks never go down, and none passes the tick of the end line: how the
 // game ended (game-over or left), its tick, mode, rows, level, pieces and

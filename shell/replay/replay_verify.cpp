@@ -40,7 +40,7 @@ std::string resultSummary(const ReplayResult& result) {
 }
 
 ReplayVerdict verifyReplay(const std::string& file, std::string_view programVersion,
-                           const ReplayPlayback& playBack) {
+                           const PlayReplay& playBack) {
     const FileContents contents = readSmallRegularFile(file, kLargestReplay);
     if (contents.result == FileReadResult::Missing) {
         return unreadable(file + ": no such file");
@@ -67,7 +67,7 @@ ReplayVerdict verifyReplay(const std::string& file, std::string_view programVers
 }
 
 int verifyReplayFiles(const std::vector<std::string>& files, std::string_view programVersion,
-                      const ReplayPlayback& playBack, std::FILE* out, std::FILE* errors) {
+                      const PlayReplay& playBack, std::FILE* out, std::FILE* errors) {
     bool allOk = true;
     for (const std::string& file : files) {
         const ReplayVerdict verdict = verifyReplay(file, programVersion, playBack);

@@ -24,7 +24,7 @@
 // Plays a log back from its start as fast as the logic runs and gives where
 // the game stood at the end of its events; none when the log cannot be
 // played.
-using ReplayPlayback = std::function<std::optional<ReplayResult>(const ReplayLog&)>;
+using PlayReplay = std::function<std::optional<ReplayResult>(const ReplayLog&)>;
 
 struct ReplayVerdict {
     bool ok = false;
@@ -37,12 +37,12 @@ struct ReplayVerdict {
 
 // The verdict on one file, named in its line as it was given.
 ReplayVerdict verifyReplay(const std::string& file, std::string_view programVersion,
-                           const ReplayPlayback& playBack);
+                           const PlayReplay& playBack);
 
 // Verifies every file in turn, printing each verdict to out or errors;
 // 0 when every file is OK, else 1.
 int verifyReplayFiles(const std::vector<std::string>& files, std::string_view programVersion,
-                      const ReplayPlayback& playBack, std::FILE* out, std::FILE* errors);
+                      const PlayReplay& playBack, std::FILE* out, std::FILE* errors);
 
 // "classic, 42 rows, level 3, 118 pieces, 5:05".
 std::string resultSummary(const ReplayResult& result);

@@ -66,8 +66,8 @@ ReplayLog busyGame() {
         {16, ReplayEventKind::sound, 1},
         {17, ReplayEventKind::screen, static_cast<int>(ShellScreen::records)},
         {17, ReplayEventKind::screen, static_cast<int>(ShellScreen::none)},
-        {18, ReplayEventKind::lateRound, 0},
-        {4000000000000, ReplayEventKind::rest, 0},
+        {18, ReplayEventKind::lateRound, 3},
+        {4000000000000, ReplayEventKind::rest, 120},
     };
     log.result = {ReplayEnd::left, 4000000000000, GameMode::Challenge, 4294967295u, 7,
                   4294967295u,     4294967295u};
@@ -119,8 +119,8 @@ TEST(ReplayText, WritesOneShortLineAnEventWithKeysByName) {
           "\n13 panel 1\n",
           "\n15 sound 0\n",
           "\n17 screen records\n",
-          "\n18 late\n",
-          "\n4000000000000 rest\n",
+          "\n18 late 3\n",
+          "\n4000000000000 rest 120\n",
           "\nheld #0 Space Left 7 Q #255\n",
           "\nend left 4000000000000 challenge 4294967295 7 4294967295 4294967295\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "in\n" << text;
@@ -234,9 +234,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "unknown key \"#256\""},
         RefusalCase{"blank_line", resealedWith("\n0 +Return\n", "\n\n0 +Return\n"), 22,
                     "an empty line"},
-        RefusalCase{"unknown_event", resealedWith("\n18 late\n", "\n18 jump\n"), 42,
+        RefusalCase{"unknown_event", resealedWith("\n18 late 3\n", "\n18 jump\n"), 42,
                     "unknown event"},
-        RefusalCase{"unknown_line", resealedWith("\n18 late\n", "\nlate 18\n"), 42, "unknown line"},
+        RefusalCase{"unknown_line", resealedWith("\n18 late 3\n", "\nlate 3 18\n"), 42,
+                    "unknown line"},
+        RefusalCase{"late_by_nothing", resealedWith("\n18 late 3\n", "\n18 late 0\n"), 42,
+                    "bad ticks \"0\""},
         RefusalCase{"decreasing_tick", resealedWith("\n9 -Z\n", "\n6 -Z\n"), 30,
                     "the tick goes down"},
         RefusalCase{"event_past_end",

@@ -51,7 +51,7 @@ class ReplayVerification : public testing::Test {
     std::string missing() const { return (scratch_.path() / "missing.replay").string(); }
 
     int played_ = 0;
-    const ReplayPlayback faithful_ = FaithfulPlayback{&played_};
+    const PlayReplay faithful_ = FaithfulPlayback{&played_};
 
   private:
     ScratchDir scratch_;
@@ -103,7 +103,7 @@ class ReplayVerificationFailure : public ReplayVerification,
 TEST_P(ReplayVerificationFailure, SaysWhyOnOneLine) {
     const FailureCase& failure = GetParam();
     const std::string path = failure.text ? file("the.replay", *failure.text) : missing();
-    const ReplayPlayback playBack = [&](const ReplayLog& log) -> std::optional<ReplayResult> {
+    const PlayReplay playBack = [&](const ReplayLog& log) -> std::optional<ReplayResult> {
         ++played_;
         if (failure.playbackRefuses) {
             return std::nullopt;

@@ -15,6 +15,7 @@ set(CALVEX_LINUX_ONLY_PROGRAMS
     default_frames_test
     english_help_frame_test
     frame_picture_scene_test
+    hidden_window_rest_test
     lettered_tiles_frame_test
     renderer_assets_test
     scaled_frame_test

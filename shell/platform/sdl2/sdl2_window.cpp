@@ -9,6 +9,7 @@
 #include <string>
 
 #include "shell/platform/platform.h"
+#include "shell/platform/sdl2/frame_heap.h"
 #include "shell/platform/sdl2/hangup_signal.h"
 #include "shell/platform/sdl2/x11_dpi.h"
 
@@ -124,6 +125,7 @@ bool setPixelFormat() {
 }
 
 bool createGlContext() {
+    sdl2::keepFreedHeapTop();
     context = SDL_GL_CreateContext(window);
     return context != nullptr;
 }

@@ -67,6 +67,9 @@ set(CALVEX_LINUX_ONLY_SOURCES
     sdl2_fullscreen_keys_test.cpp
     # Xft.dpi, the X11 desktop's scale; Windows scales by the monitor's DPI.
     x11_dpi_test.cpp
+    # Mesa's software rasteriser's threads, which the Windows build never
+    # loads.
+    rasteriser_threads_test.cpp
     # The SDL2 port's sample conversion, which the win32 port leaves to
     # PlaySoundW.
     wave_samples_test.cpp

@@ -11,6 +11,7 @@
 #include "shell/platform/platform.h"
 #include "shell/platform/sdl2/frame_heap.h"
 #include "shell/platform/sdl2/hangup_signal.h"
+#include "shell/platform/sdl2/rasteriser_threads.h"
 #include "shell/platform/sdl2/x11_dpi.h"
 
 namespace {
@@ -67,6 +68,7 @@ void askForFixedFunctionContext() {
 namespace platform {
 
 bool connectDisplay(std::string& problem) {
+    sdl2::capRasteriserThreads();
     const bool driverAskedFor = environmentValue("SDL_VIDEODRIVER") != nullptr;
     const char* x11Display = environmentValue("DISPLAY");
     const char* waylandDisplay = environmentValue("WAYLAND_DISPLAY");

@@ -47,8 +47,8 @@ void setCell(int column, int row, TileId tile) {
     gameState.board[cellIndex(column, row)] = tile;
 }
 
-// A fresh game in play at level 1 with an empty well, its panel shown, and
-// the square high in the well; the game's number `run` marks its result.
+// A fresh game in play at level 1 with an empty well and its panel shown,
+// the square falling; `run` marks the game's result.
 void startGame(int run) {
     const std::lock_guard lock(gameMutex());
     newGame();
@@ -66,9 +66,11 @@ void startGame(int run) {
     playSession.playMilliseconds = static_cast<std::uint32_t>((90 + run) * 1000);
 }
 
-// A stack without a full row up to row 3 and three tiles in row 1 that
-// every spawn overlaps: the square's drop locks it and ends the game.
-void layOutTheLastLock() {
+// A stack without a full row on rows 3 to 20 and the square in the top
+// left corner, where its drop locks it at once. With `blocked`, three tiles
+// in row 1 that every spawn overlaps: the lock ends the game. Without them
+// the next piece enters: an ordinary drop over the same stack.
+void layOutTheStack(bool blocked) {
     const std::lock_guard lock(gameMutex());
     for (int row = 3; row <= kLastWellRow; ++row) {
         for (int column = kFirstWellColumn; column < kLastWellColumn; ++column) {
@@ -76,7 +78,7 @@ void layOutTheLastLock() {
         }
     }
     for (int column = 5; column <= 7; ++column) {
-        setCell(column, 1, 5);
+        setCell(column, 1, blocked ? 5 : kEmptyTile);
     }
     gameState.pieceColumn = 1;
     gameState.pieceRow = 1;
@@ -123,14 +125,15 @@ struct Times {
     std::vector<DropTime> gameOver;
 };
 
-// One run of each: an ordinary drop, then the drop that ends the game,
-// each from a frame of the state before it; the answer of the records
-// writer is drawn before the next run.
+// One run of each over the same stack: an ordinary drop, then the drop
+// that ends the game, each from a frame of the state before it; the answer
+// of the records writer is drawn before the next run.
 void runOnce(RecordsWriter& records, int run, Times& times) {
     startGame(run);
+    layOutTheStack(false);
     presentFrame(records);
     times.drop.push_back(dropToFrame(records));
-    layOutTheLastLock();
+    layOutTheStack(true);
     presentFrame(records);
     times.gameOver.push_back(dropToFrame(records));
     records.finish();

@@ -2,7 +2,9 @@
 // play, the menu scene and the help screen, each in a window of 800 x 600
 // and in fullscreen-sized ones of 1920 x 1080 and 3840 x 2160, in one run;
 // after the table, each larger frame's time as a ratio of the same screen's
-// 800 x 600 frame. Run under Xvfb on a screen that holds the largest window,
+// 800 x 600 frame. Beside the menu, its floor: the same polygons as one
+// textured draw (BM_MenuQuadFloor), and the menu swapped onto the screen as
+// the game presents it. Run under Xvfb on a screen that holds the largest window,
 // from the folder that holds data.xq:
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 3840x2160x24"
 //       build/bench/frame_bench DATA_DIR
@@ -11,6 +13,7 @@
 #include <GL/gl.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -74,7 +77,14 @@ void drawFrames(benchmark::State& benchmarkState, const GameState& state) {
     }
 }
 
-GameState menuState();
+// The menu over the board scene, every item shown, the scene turned.
+GameState menuState() {
+    GameState state = playState();
+    state.menuVisible = true;
+    state.menuBlink = {true, true, true, true};
+    state.sceneSpin = 30.0f;
+    return state;
+}
 
 // The screens of the frame tests.
 void BM_BoardScene(benchmark::State& benchmarkState) {
@@ -110,7 +120,7 @@ FrameGeometry geometryOf(const GameState& state) {
             case GL_POLYGON_TOKEN: {
                 const auto count = static_cast<GLint>(buffer[static_cast<std::size_t>(at++)]);
                 geometry.polygons.emplace_back(buffer.begin() + at,
-                                               buffer.begin() + at + 3 * count);
+                                               buffer.begin() + at + std::ptrdiff_t{3} * count);
                 at += 3 * count;
                 break;
             }
@@ -156,7 +166,7 @@ struct QuadFloor {
                 }
             }
         }
-        std::vector<GLubyte> pixels(64 * 64 * 3, 200);
+        std::vector<GLubyte> pixels(std::size_t{64} * 64 * 3, 200);
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 64, 64, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
@@ -186,14 +196,6 @@ struct QuadFloor {
         glMatrixMode(GL_MODELVIEW);
     }
 };
-
-GameState menuState() {
-    GameState state = playState();
-    state.menuVisible = true;
-    state.menuBlink = {true, true, true, true};
-    state.sceneSpin = 30.0f;
-    return state;
-}
 
 // The menu frame's polygons drawn as the floor above, beside BM_MenuScene.
 void BM_MenuQuadFloor(benchmark::State& benchmarkState) {

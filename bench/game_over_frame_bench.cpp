@@ -197,8 +197,9 @@ int main(int argc, char** argv) {
     if (mkdtemp(scratch) == nullptr) {
         return 1;
     }
-    setenv("XDG_DATA_HOME", scratch, 1);
-    setenv("XDG_CONFIG_HOME", scratch, 1);
+    // Before any thread starts.
+    setenv("XDG_DATA_HOME", scratch, 1);    // NOLINT(concurrency-mt-unsafe)
+    setenv("XDG_CONFIG_HOME", scratch, 1);  // NOLINT(concurrency-mt-unsafe)
     if (!openGameWindow()) {
         return 1;
     }

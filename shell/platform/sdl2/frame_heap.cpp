@@ -21,8 +21,9 @@ constexpr int kKeptHeapTop = 32 * 1024 * 1024;
 
 void keepFreedHeapTop() {
 #if defined(__GLIBC__)
-    mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
-    mallopt(M_MMAP_THRESHOLD, kKeptHeapTop);
+    // glibc's mallopt takes the heap's own lock.
+    mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);  // NOLINT(concurrency-mt-unsafe)
+    mallopt(M_MMAP_THRESHOLD, kKeptHeapTop);  // NOLINT(concurrency-mt-unsafe)
 #endif
 }
 

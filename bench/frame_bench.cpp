@@ -2,7 +2,9 @@
 // play, the menu scene and the help screen, each in a window of 800 x 600
 // and in fullscreen-sized ones of 1920 x 1080 and 3840 x 2160, in one run;
 // after the table, each larger frame's time as a ratio of the same screen's
-// 800 x 600 frame. Run under Xvfb on a screen that holds the largest window,
+// 800 x 600 frame. Beside the menu, its floor: the same polygons as one
+// textured draw (BM_MenuQuadFloor), and the menu swapped onto the screen as
+// the game presents it. Run under Xvfb on a screen that holds the largest window,
 // from the folder that holds data.xq:
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 3840x2160x24"
 //       build/bench/frame_bench DATA_DIR
@@ -11,6 +13,7 @@
 #include <GL/gl.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -74,21 +77,162 @@ void drawFrames(benchmark::State& benchmarkState, const GameState& state) {
     }
 }
 
+// The menu over the board scene, every item shown, the scene turned.
+GameState menuState() {
+    GameState state = playState();
+    state.menuVisible = true;
+    state.menuBlink = {true, true, true, true};
+    state.sceneSpin = 30.0f;
+    return state;
+}
+
 // The screens of the frame tests.
 void BM_BoardScene(benchmark::State& benchmarkState) {
     drawFrames(benchmarkState, playState());
 }
 
 void BM_MenuScene(benchmark::State& benchmarkState) {
-    GameState state = playState();
-    state.menuVisible = true;
-    state.menuBlink = {true, true, true, true};
-    state.sceneSpin = 30.0f;
-    drawFrames(benchmarkState, state);
+    drawFrames(benchmarkState, menuState());
 }
 
 void BM_HelpScreen(benchmark::State& benchmarkState) {
     drawFrames(benchmarkState, helpState());
+}
+
+// What one frame sends to the rasteriser, read back through OpenGL's
+// feedback mode: every polygon, in window coordinates with its depth, and
+// the number of bitmaps and pixel rectangles (the text).
+struct FrameGeometry {
+    std::vector<std::vector<GLfloat>> polygons;  // x, y, z of each vertex
+    int rectangles = 0;
+};
+
+FrameGeometry geometryOf(const GameState& state) {
+    std::vector<GLfloat> buffer(1 << 22);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    drawFrameOf(state);
+    const GLint used = glRenderMode(GL_RENDER);
+    FrameGeometry geometry;
+    for (GLint at = 0; at < used;) {
+        const auto token = static_cast<GLint>(buffer[static_cast<std::size_t>(at++)]);
+        switch (token) {
+            case GL_POLYGON_TOKEN: {
+                const auto count = static_cast<GLint>(buffer[static_cast<std::size_t>(at++)]);
+                geometry.polygons.emplace_back(buffer.begin() + at,
+                                               buffer.begin() + at + std::ptrdiff_t{3} * count);
+                at += 3 * count;
+                break;
+            }
+            case GL_BITMAP_TOKEN:
+            case GL_DRAW_PIXEL_TOKEN:
+            case GL_COPY_PIXEL_TOKEN:
+                ++geometry.rectangles;
+                at += 3;
+                break;
+            case GL_POINT_TOKEN:
+                at += 3;
+                break;
+            case GL_LINE_TOKEN:
+            case GL_LINE_RESET_TOKEN:
+                at += 6;
+                break;
+            default:  // GL_PASS_THROUGH_TOKEN
+                at += 1;
+                break;
+        }
+    }
+    return geometry;
+}
+
+// The frame's polygons again as one array of textured triangles drawn in
+// one call, with one texture, the depth test and nothing else: the least
+// the same renderer can spend on the same pixels.
+struct QuadFloor {
+    std::vector<GLfloat> vertices;   // x, y, z
+    std::vector<GLfloat> texCoords;  // s, t
+    GLuint texture = 0;
+    std::size_t polygons = 0;
+
+    explicit QuadFloor(const FrameGeometry& geometry) : polygons(geometry.polygons.size()) {
+        static const GLfloat corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (const std::vector<GLfloat>& polygon : geometry.polygons) {
+            const std::size_t count = polygon.size() / 3;
+            for (std::size_t corner = 1; corner + 1 < count; ++corner) {
+                for (const std::size_t vertex : {std::size_t{0}, corner, corner + 1}) {
+                    vertices.insert(vertices.end(), polygon.begin() + 3 * vertex,
+                                    polygon.begin() + 3 * vertex + 3);
+                    texCoords.insert(texCoords.end(), corners[vertex % 4], corners[vertex % 4] + 2);
+                }
+            }
+        }
+        std::vector<GLubyte> pixels(std::size_t{64} * 64 * 3, 200);
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 64, 64, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+    ~QuadFloor() { glDeleteTextures(1, &texture); }
+
+    void draw(const platform::PixelSize& size) const {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glOrtho(0, size.width, 0, size.height, 0, -1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, vertices.data());
+        glTexCoordPointer(2, GL_FLOAT, 0, texCoords.data());
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 3));
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+    }
+};
+
+// The menu frame's polygons drawn as the floor above, beside BM_MenuScene.
+void BM_MenuQuadFloor(benchmark::State& benchmarkState) {
+    if (!openWindow(static_cast<int>(benchmarkState.range(0)),
+                    static_cast<int>(benchmarkState.range(1)))) {
+        benchmarkState.SkipWithError("no OpenGL window of that size, or no data.xq");
+        return;
+    }
+    drawFrameOf(menuState());
+    const FrameGeometry geometry = geometryOf(menuState());
+    const QuadFloor floor(geometry);
+    floor.draw(platform::drawableSize());
+    glFinish();
+    for (auto _ : benchmarkState) {
+        floor.draw(platform::drawableSize());
+        glFinish();
+    }
+    benchmarkState.counters["polygons"] = static_cast<double>(floor.polygons);
+    benchmarkState.counters["text_rects"] = geometry.rectangles;
+}
+
+// The menu frame swapped onto the screen as the game presents it.
+void BM_MenuSceneSwapped(benchmark::State& benchmarkState) {
+    if (!openWindow(static_cast<int>(benchmarkState.range(0)),
+                    static_cast<int>(benchmarkState.range(1)))) {
+        benchmarkState.SkipWithError("no OpenGL window of that size, or no data.xq");
+        return;
+    }
+    const GameState state = menuState();
+    drawFrameOf(state);
+    platform::swapBuffers();
+    glFinish();
+    for (auto _ : benchmarkState) {
+        drawFrameOf(state);
+        platform::swapBuffers();
+        glFinish();
+    }
 }
 
 // The game's own window, then the two fullscreen sizes.
@@ -100,6 +244,8 @@ void windowSizes(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(BM_BoardScene)->Apply(windowSizes);
 BENCHMARK(BM_MenuScene)->Apply(windowSizes);
 BENCHMARK(BM_HelpScreen)->Apply(windowSizes);
+BENCHMARK(BM_MenuQuadFloor)->Apply(windowSizes);
+BENCHMARK(BM_MenuSceneSwapped)->Args({800, 600})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // After the usual table, every frame of a larger window against the same
 // screen's frame at 800 x 600, as a ratio of real times.

@@ -1,9 +1,10 @@
 #!/bin/bash
 # The real game under Xvfb with Mesa's software renderer: start-up to the
 # first frame, then the game's CPU, frames and wake-ups a second in each
-# state it rests in: the menu, the menu's window hidden, the help screen,
-# play at level 1 with no key pressed, that play paused, paused with the
-# window hidden, and the menu after a lost game. Each state is measured on
+# state it rests in: the menu, the menu with the focus on the desktop, the
+# menu's window hidden, the help screen, play at level 1 with no key
+# pressed, that play with the window hidden, that play paused, paused with
+# the window hidden, and the menu after a lost game. Each state is measured on
 # all cores and on two (the game and its X server pinned to cores 0 and 1
 # with taskset), for the game given and, side by side in the same run, for
 # an earlier build of it; and Quadrapassel in play where it is installed
@@ -119,7 +120,12 @@ run_calvex() {
     local window
     window=$(xdotool search --name '^Blokrin$' | head -1)
     local where=${cores:-all}
+    local root
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
     measure "$label" "$where" menu $pid
+    xdotool windowfocus "$root"
+    measure "$label" "$where" "menu, unfocused" $pid
+    xdotool windowfocus "$window"
     xdotool windowunmap "$window"
     measure "$label" "$where" "menu, hidden" $pid
     xdotool windowmap "$window"
@@ -129,6 +135,11 @@ run_calvex() {
     measure "$label" "$where" help $pid
     xdotool key Escape
     measure "$label" "$where" "play, level 1" $pid
+    xdotool windowunmap "$window"
+    measure "$label" "$where" "play, hidden" $pid
+    xdotool windowmap "$window"
+    sleep 0.5
+    xdotool windowfocus "$window"
     xdotool key p
     measure "$label" "$where" "play, paused" $pid
     xdotool windowunmap "$window"

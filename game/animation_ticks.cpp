@@ -8,6 +8,7 @@
 #include "play_session.h"
 #include "random_generator.h"
 #include "tick_count.h"
+#include "timer_rest.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ bool playSuspended() {
 // change anything: otherwise the blink turns the highlighted item's flag on
 // every tick whether or not the menu is up, the spin turns the scene while
 // the menu is up or the window unfocused, and in play gravity and the play
-// time run.
+// time run. A hidden window rests the timers too (timer_rest.h), but a tick
+// that runs acts the same whether the window is hidden or not.
 bool restHolds() {
     return pausedInPlay();
 }
@@ -91,7 +93,7 @@ void nextShowcaseShape() {
 
 bool ticksAtRest() {
     const std::lock_guard lock(gameMutex());
-    return restHolds();
+    return timersRestIn(gameState, playSession, windowHidden());
 }
 
 void blinkTick() {

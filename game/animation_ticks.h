@@ -6,9 +6,9 @@
 // holds the game (play_session.h).
 #pragma once
 
-// Whether no tick can change anything now, so that the timer thread may
-// sleep until an event instead of ticking: while the player's pause holds
-// the game. Takes the game lock.
+// Whether no tick can change anything seen now, so that the timer thread
+// may sleep until an event instead of ticking: while the player's pause
+// holds the game or the window is hidden (timer_rest.h). Takes the game lock.
 bool ticksAtRest();
 
 void blinkTick();     // 300 ms: help colour while Help is highlighted; blink.

@@ -15,6 +15,7 @@ set(CALVEX_LINUX_ONLY_PROGRAMS
     default_frames_test
     english_help_frame_test
     frame_picture_scene_test
+    hidden_window_rest_test
     lettered_tiles_frame_test
     renderer_assets_test
     scaled_frame_test
@@ -66,6 +67,9 @@ set(CALVEX_LINUX_ONLY_SOURCES
     sdl2_fullscreen_keys_test.cpp
     # Xft.dpi, the X11 desktop's scale; Windows scales by the monitor's DPI.
     x11_dpi_test.cpp
+    # Mesa's software rasteriser's threads, which the Windows build never
+    # loads.
+    rasteriser_threads_test.cpp
     # The SDL2 port's sample conversion, which the win32 port leaves to
     # PlaySoundW.
     wave_samples_test.cpp

@@ -108,15 +108,25 @@ void emitFace(const Corner (&face)[4]) {
     }
 }
 
+// A cube's faces wind counter-clockwise seen from outside, so its faces
+// turned away, always behind its others, are culled instead of drawn and
+// then hidden by the depth test: the picture is the same at half the
+// fragments. A flat tile is drawn from either side.
 void compileTexturedList(std::size_t index) {
-    const int faceCount = assets::kPictureAssets[index].shape == assets::Shape::cube ? 6 : 1;
+    const bool cube = assets::kPictureAssets[index].shape == assets::Shape::cube;
     glNewList(assets::listOfPicture(index), GL_COMPILE);
     glBindTexture(GL_TEXTURE_2D, textureIds[index]);
+    if (cube) {
+        glEnable(GL_CULL_FACE);
+    }
     glBegin(GL_QUADS);
-    for (int face = 0; face < faceCount; ++face) {
+    for (int face = 0; face < (cube ? 6 : 1); ++face) {
         emitFace(kCubeFaces[face]);
     }
     glEnd();
+    if (cube) {
+        glDisable(GL_CULL_FACE);
+    }
     glEndList();
 }
 

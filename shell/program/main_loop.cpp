@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "game/keyboard.h"
 #include "game/quit_signal.h"
+#include "game/timer_rest.h"
 #include "shell/frame/frame_dirty.h"
 #include "shell/frame/frame_picture.h"
 #include "shell/frame/scene.h"
@@ -52,13 +53,18 @@ void windowProc(const platform::Event& event) {
             resizeScene(event.width, event.height);
             windowFrame().resized();
             break;
+        // While the window is hidden nothing is drawn and the timers rest,
+        // until it is exposed or takes the focus again.
         case EventType::Hidden:
             windowFrame().hidden();
+            setWindowHidden(true);
             break;
         case EventType::Exposed:
             windowFrame().exposed();
+            setWindowHidden(false);
             break;
         case EventType::FocusGained:
+            setWindowHidden(false);
             onFocusGained();
             break;
         case EventType::FocusLost:

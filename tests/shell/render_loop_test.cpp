@@ -15,6 +15,7 @@
 #include "game/piece_lifecycle.h"
 #include "game/play_session.h"
 #include "game/tick_scheduler.h"
+#include "game/timer_rest.h"
 #include "game/timer_thread.h"
 #include "game/virtual_keys.h"
 #include "permits.h"
@@ -57,6 +58,7 @@ class RenderLoop : public ::testing::Test {
         initGameState();
         newGame();
         windowFrame().exposed();
+        setWindowHidden(false);
     }
 
     static void play() { gameState.menuVisible = false; }

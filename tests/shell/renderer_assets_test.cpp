@@ -152,8 +152,10 @@ GLint polygonsDrawnBy(Drawing draw) {
     return polygons;
 }
 
-// The faces that calling the list draws: the renderer may split each quad.
-GLint facesDrawnBy(GLuint list) {
+// The faces that calling the list draws, the list turned by `pitch` degrees
+// about the horizontal and then `yaw` about the vertical: the renderer may
+// split each quad.
+GLint facesDrawnBy(GLuint list, GLfloat pitch = 0, GLfloat yaw = 0) {
     const GLint perQuad = polygonsDrawnBy([] {
         glBegin(GL_QUADS);
         glVertex3f(-1, -1, 1);
@@ -162,15 +164,30 @@ GLint facesDrawnBy(GLuint list) {
         glVertex3f(-1, 1, 1);
         glEnd();
     });
-    return polygonsDrawnBy([list] { glCallList(list); }) / perQuad;
+    return polygonsDrawnBy([list, pitch, yaw] {
+               glRotatef(pitch, 1, 0, 0);
+               glRotatef(yaw, 0, 1, 0);
+               glCallList(list);
+           }) /
+           perQuad;
 }
 
+// A cube draws only the faces turned to the eye, three seen from a corner
+// and the other three from the opposite corner; a flat tile is drawn from
+// either side, as the turning scene shows it.
 TEST(DisplayLists, EachPictureIsACubeOrAFlatTileAsTheTableSays) {
     buildDisplayLists();
     for (std::size_t index = 0; index < kPictureCount; ++index) {
-        const bool cube = kPictureAssets[index].shape == assets::Shape::cube;
-        EXPECT_EQ(facesDrawnBy(assets::listOfPicture(index)), cube ? 6 : 1)
-            << kPictureAssets[index].name;
+        SCOPED_TRACE(kPictureAssets[index].name);
+        const GLuint list = assets::listOfPicture(index);
+        if (kPictureAssets[index].shape == assets::Shape::cube) {
+            EXPECT_EQ(facesDrawnBy(list), 1) << "straight on, the front face alone";
+            EXPECT_EQ(facesDrawnBy(list, 30, 45), 3) << "from a corner";
+            EXPECT_EQ(facesDrawnBy(list, -30, 225), 3) << "from the opposite corner";
+        } else {
+            EXPECT_EQ(facesDrawnBy(list), 1) << "from the front";
+            EXPECT_EQ(facesDrawnBy(list, 0, 180), 1) << "from behind";
+        }
     }
     EXPECT_EQ(facesDrawnBy(kCellOutlineList), 0) << "the outline is lines only";
 }

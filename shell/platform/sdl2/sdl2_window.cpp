@@ -9,7 +9,9 @@
 #include <string>
 
 #include "shell/platform/platform.h"
+#include "shell/platform/sdl2/frame_heap.h"
 #include "shell/platform/sdl2/hangup_signal.h"
+#include "shell/platform/sdl2/rasteriser_threads.h"
 #include "shell/platform/sdl2/x11_dpi.h"
 
 namespace {
@@ -66,6 +68,7 @@ void askForFixedFunctionContext() {
 namespace platform {
 
 bool connectDisplay(std::string& problem) {
+    sdl2::capRasteriserThreads();
     const bool driverAskedFor = environmentValue("SDL_VIDEODRIVER") != nullptr;
     const char* x11Display = environmentValue("DISPLAY");
     const char* waylandDisplay = environmentValue("WAYLAND_DISPLAY");
@@ -124,6 +127,7 @@ bool setPixelFormat() {
 }
 
 bool createGlContext() {
+    sdl2::keepFreedHeapTop();
     context = SDL_GL_CreateContext(window);
     return context != nullptr;
 }

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -283,9 +284,20 @@ class SizeRatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, std::map<std::string, double>> times_;
 };
 
+// Mesa allocates and frees a buffer of several MiB in every frame. In this
+// process it lies at the top of the heap, which glibc hands back to the
+// system and then faults in again, 1.2 ms of a 2.1 ms menu frame; in the
+// game it does not. Keeping the top times frames as the game draws them.
+void keepFreedHeapTop() {
+    constexpr int kKeptHeapTop = 32 * 1024 * 1024;
+    mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
+    mallopt(M_MMAP_THRESHOLD, kKeptHeapTop);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    keepFreedHeapTop();
     benchmark::Initialize(&argc, argv);
     if (argc != 2 || chdir(argv[1]) != 0) {
         std::fprintf(stderr, "usage: frame_bench [benchmark options] DIR-WITH-DATA.XQ\n");

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "shell/platform/platform.h"
-#include "shell/platform/sdl2/frame_heap.h"
 #include "shell/platform/sdl2/hangup_signal.h"
 #include "shell/platform/sdl2/rasteriser_threads.h"
 #include "shell/platform/sdl2/x11_dpi.h"
@@ -127,7 +126,6 @@ bool setPixelFormat() {
 }
 
 bool createGlContext() {
-    sdl2::keepFreedHeapTop();
     context = SDL_GL_CreateContext(window);
     return context != nullptr;
 }

@@ -124,6 +124,12 @@ void finish(ReplayEnd end) {
         current->log.events.pop_back();
     }
     current->log.result = resultNow(end);
+    // A game left before its first piece locked, as the one behind the
+    // menu at start-up mostly is, holds nothing to watch or prove.
+    if (end == ReplayEnd::left && current->log.result.pieces == 0) {
+        current.reset();
+        return;
+    }
     const std::uint32_t gameNumber = current->gameNumber;
     auto log = std::make_shared<const ReplayLog>(std::move(current->log));
     current.reset();

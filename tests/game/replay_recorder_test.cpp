@@ -30,6 +30,15 @@ class ReplayRecorder : public GameTest {
         newGame();
     }
 
+    // Drops the first piece in play, so that the game holds one lock.
+    static void lockAPiece() {
+        gameState.menuVisible = false;
+        press(vk::Space);
+        release(vk::Space);
+    }
+
+    static const std::vector<ReplayEvent> kDroppedPiece;
+
     // The recordings handed over so far, in order.
     static std::vector<effect::ReplayRecorded> recordings() {
         std::vector<effect::ReplayRecorded> found;
@@ -42,20 +51,42 @@ class ReplayRecorder : public GameTest {
     }
 };
 
+const std::vector<ReplayEvent> ReplayRecorder::kDroppedPiece = {
+    {0, ReplayEventKind::keyDown, vk::Space},
+    {0, ReplayEventKind::keyUp, vk::Space},
+};
+
+TEST_F(ReplayRecorder, AGameLeftBeforeItsFirstLockIsNotHandedOver) {
+    startRecordedGame();
+    tap(vk::Down);
+    press(vk::Return);  // Challenge, chosen from the menu over the start-up game
+    EXPECT_TRUE(recordings().empty()) << "the start-up game, never played, was handed over";
+    release(vk::Return);
+    endReplayRecording();
+    EXPECT_TRUE(recordings().empty()) << "the chosen game, without a lock, was handed over";
+}
+
 TEST_F(ReplayRecorder, TheStartIsTheStateTheHandlerThatBeganTheGameLeft) {
     startRecordedGame();
+    gameState.menuVisible = false;
+    tap(vk::Space);
+    gameState.menuVisible = true;
+    gameState.menuSelection = kMenuClassic;
     tap(vk::Down);
     press(vk::Return);  // Challenge, chosen from the menu
     const std::vector<effect::ReplayRecorded> first = recordings();
     ASSERT_EQ(first.size(), 1u) << "the start-up game was left";
     const ReplayLog& left = *first[0].log;
     EXPECT_EQ(left.result.end, ReplayEnd::left);
-    EXPECT_TRUE(left.start.menuVisible);
-    EXPECT_EQ(left.events, (std::vector<ReplayEvent>{{0, ReplayEventKind::keyDown, vk::Down},
+    EXPECT_FALSE(left.start.menuVisible);
+    EXPECT_EQ(left.events, (std::vector<ReplayEvent>{{0, ReplayEventKind::keyDown, vk::Space},
+                                                     {0, ReplayEventKind::keyUp, vk::Space},
+                                                     {0, ReplayEventKind::keyDown, vk::Down},
                                                      {0, ReplayEventKind::keyUp, vk::Down}}))
         << "without the Return that left it";
 
     release(vk::Return);
+    tap(vk::Space);
     endReplayRecording();
     const std::vector<effect::ReplayRecorded> both = recordings();
     ASSERT_EQ(both.size(), 2u);
@@ -66,7 +97,9 @@ TEST_F(ReplayRecorder, TheStartIsTheStateTheHandlerThatBeganTheGameLeft) {
     EXPECT_EQ(chosen.log->start.seed, 20261222u);
     EXPECT_EQ(chosen.log->start.heldKeys, std::vector<int>{vk::Return});
     EXPECT_EQ(chosen.log->events,
-              (std::vector<ReplayEvent>{{0, ReplayEventKind::keyUp, vk::Return}}));
+              (std::vector<ReplayEvent>{{0, ReplayEventKind::keyUp, vk::Return},
+                                        {0, ReplayEventKind::keyDown, vk::Space},
+                                        {0, ReplayEventKind::keyUp, vk::Space}}));
 }
 
 TEST_F(ReplayRecorder, AGameOverHandsTheRecordingOverRightAfterTheGamesResult) {
@@ -95,6 +128,7 @@ TEST_F(ReplayRecorder, AGameOverHandsTheRecordingOverRightAfterTheGamesResult) {
 
 TEST_F(ReplayRecorder, EveryInputToTheGameIsRecordedInTheOrderItCame) {
     startRecordedGame();
+    lockAPiece();
     press(vk::Left);
     press(vk::Left);  // a repeat
     release(vk::Left);
@@ -108,6 +142,8 @@ TEST_F(ReplayRecorder, EveryInputToTheGameIsRecordedInTheOrderItCame) {
     endReplayRecording();
     ASSERT_EQ(recordings().size(), 1u);
     const std::vector<ReplayEvent> expected = {
+        kDroppedPiece[0],
+        kDroppedPiece[1],
         {0, ReplayEventKind::keyDown, vk::Left},
         {0, ReplayEventKind::keyDown, vk::Left},
         {0, ReplayEventKind::keyUp, vk::Left},
@@ -122,11 +158,13 @@ TEST_F(ReplayRecorder, EveryInputToTheGameIsRecordedInTheOrderItCame) {
 
 TEST_F(ReplayRecorder, TheExitLeavesTheGameWithoutTheKeyThatChoseIt) {
     startRecordedGame();
+    lockAPiece();
+    gameState.menuVisible = true;
     gameState.menuSelection = kMenuExit;
     press(vk::Return);
     ASSERT_EQ(recordings().size(), 1u);
     EXPECT_EQ(recordings()[0].log->result.end, ReplayEnd::left);
-    EXPECT_TRUE(recordings()[0].log->events.empty());
+    EXPECT_EQ(recordings()[0].log->events, kDroppedPiece);
     EXPECT_TRUE(gameState.quitRequested);
 }
 
@@ -137,6 +175,7 @@ TEST_F(ReplayRecorder, NothingIsRecordedWhileRecordingIsOffOrOnceItEnded) {
     }
     press(vk::Left);
     startRecordedGame();
+    lockAPiece();
     endReplayRecording();
     EXPECT_EQ(recordings().size(), 1u);
     EXPECT_FALSE(replayRecordingOn());

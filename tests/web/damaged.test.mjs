@@ -1,0 +1,34 @@
+// A page whose data.xq fails its seal shows the message box that the
+// desktop game shows, not a blank page.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+
+import { startBrowser, openGame, waitForFirstFrame } from "./support/game_page.mjs";
+
+let session;
+before(async () => {
+  session = await startBrowser();
+});
+after(async () => {
+  await session.close();
+});
+
+test("a damaged data.xq gives the message box", async () => {
+  const { page } = await openGame(session, "/damaged/");
+  await waitForFirstFrame(page);
+  const box = await page.evaluate(() => window.calvexMessageBox);
+  assert.ok(box, "no message box");
+  assert.notEqual(box.caption, "");
+  assert.match(box.text, /data\.xq/);
+  const dialog = page.locator("dialog.calvex-box");
+  assert.equal(await dialog.isVisible(), true);
+  assert.equal(await dialog.locator("h2").textContent(), box.caption);
+  assert.equal(await page.evaluate(() => window.calvexReady), undefined);
+});
+
+test("a whole data.xq draws no box", async () => {
+  const { page } = await openGame(session, "/");
+  await waitForFirstFrame(page);
+  assert.equal(await page.evaluate(() => window.calvexMessageBox), undefined);
+  assert.equal(await page.locator("dialog.calvex-box").count(), 0);
+});

@@ -38,6 +38,7 @@ PageLoop loop;
 EM_JS(void, announceFrame, (double framesDrawn), {
     window.calvexFrames = framesDrawn;
     if (!window.calvexReady) {
+        window.calvexFirstFrameAt = performance.now();
         window.calvexReady = true;
         console.log("calvex: first frame drawn");
     }

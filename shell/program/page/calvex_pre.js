@@ -56,32 +56,57 @@ function calvexSyncProfile() {
   });
 }
 
+// Whether the browser lets the page keep a database: IDBFS itself ends the
+// program where IndexedDB is missing, and a refusing browser says so only
+// when a database is opened.
+function calvexProbeStorage(done) {
+  let request;
+  try {
+    request = window.indexedDB.open("calvex-storage-probe");
+  } catch (error) {
+    done(error);
+    return;
+  }
+  request.onsuccess = function () {
+    request.result.close();
+    done(null);
+  };
+  request.onerror = function () {
+    done(request.error || "the database was not opened");
+  };
+}
+
+function calvexSyncOnEachWrite() {
+  // Every file of the player's is written whole beside its name and then
+  // renamed over it: each such rename is a write to keep.
+  const rename = FS.rename;
+  FS.rename = function (from, to) {
+    rename(from, to);
+    if (to.startsWith("/profile/")) {
+      calvexSyncProfile();
+    }
+  };
+}
+
 function calvexMountProfile() {
   addRunDependency("calvex-profile");
   FS.mkdir("/profile");
   ENV.XDG_CONFIG_HOME = "/profile/config";
   ENV.XDG_DATA_HOME = "/profile/data";
-  try {
-    FS.mount(IDBFS, {}, "/profile");
-  } catch (error) {
-    calvexStorageRefused(error);
-    removeRunDependency("calvex-profile");
-    return;
-  }
-  FS.syncfs(true, function (error) {
-    if (error) {
-      calvexStorageRefused(error);
+  calvexProbeStorage(function (refusal) {
+    if (refusal) {
+      calvexStorageRefused(refusal);
+      removeRunDependency("calvex-profile");
+      return;
     }
-    // Every file of the player's is written whole beside its name and then
-    // renamed over it: each such rename is a write to keep.
-    const rename = FS.rename;
-    FS.rename = function (from, to) {
-      rename(from, to);
-      if (to.startsWith("/profile/")) {
-        calvexSyncProfile();
+    FS.mount(IDBFS, {}, "/profile");
+    FS.syncfs(true, function (error) {
+      if (error) {
+        calvexStorageRefused(error);
       }
-    };
-    removeRunDependency("calvex-profile");
+      calvexSyncOnEachWrite();
+      removeRunDependency("calvex-profile");
+    });
   });
 }
 

@@ -37,10 +37,14 @@ export async function startBrowser() {
 }
 
 // A page of the game at `path`, in a browser context of its own (its own
-// IndexedDB), with every console error and uncaught exception collected.
-export async function openGame(session, path = "/", { locale = "zh-CN" } = {}) {
+// IndexedDB), with every console error and uncaught exception collected;
+// `beforeLoad` runs in the page before any of its scripts.
+export async function openGame(session, path = "/", { locale = "zh-CN", beforeLoad } = {}) {
   const context = await session.browser.newContext({ viewport: { width: 800, height: 600 }, locale });
   const page = await context.newPage();
+  if (beforeLoad) {
+    await page.addInitScript(beforeLoad);
+  }
   page.setDefaultTimeout(kDeadline);
   const errors = [];
   page.on("console", (message) => {

@@ -4,7 +4,7 @@
 // the placement that clears the most rows, leaves the fewest holes and the
 // lowest stack is moved to and dropped. The game's own rules decide
 // everything; this only chooses keys.
-import { gameState, letFramesPass, pressKey } from "./game_page.mjs";
+import { gameState, pressKey, waitForState } from "./game_page.mjs";
 
 const kColumns = 16;
 const kRows = 26;
@@ -75,30 +75,36 @@ function score(board) {
   return full * 1000 - holes * 40 - height;
 }
 
-// Waits until the game has taken the key: the page's events are taken at
-// the start of each of its frames.
-async function press(page, key) {
+// Presses a key and waits for what it does to show in the game's state.
+async function pressUntil(page, key, effect) {
   await pressKey(page, key);
-  await letFramesPass(page, 2);
-  return gameState(page);
+  return waitForState(page, effect);
 }
 
-// The piece's orientations in the order Up reaches them; the piece is
-// turned back to the first.
+// Every piece but the square looks different once turned.
+function turns(shape) {
+  const cells = cellsOf(shape);
+  const left = Math.min(...cells.map(([i]) => i));
+  const top = Math.min(...cells.map(([, k]) => k));
+  const square = ["0,0", "0,1", "1,0", "1,1"];
+  return !cells.every(([i, k]) => square.includes(`${i - left},${k - top}`));
+}
+
+// The piece's orientations in the order Up reaches them, turned where it
+// enters, which leaves it room; the piece is turned back to the first.
 async function orientationsOf(page) {
   let state = await gameState(page);
   const shapes = [state.shape];
-  for (let turn = 0; turn < 4; ++turn) {
-    state = await press(page, "ArrowUp");
+  if (!turns(state.shape)) {
+    return shapes;
+  }
+  for (;;) {
+    state = await pressUntil(page, "ArrowUp", `state.shape !== "${state.shape}"`);
     if (state.shape === shapes[0]) {
-      break;
+      return shapes;
     }
     shapes.push(state.shape);
   }
-  while (state.shape !== shapes[0]) {
-    state = await press(page, "ArrowUp");
-  }
-  return shapes;
 }
 
 function bestPlacement(state, shapes) {
@@ -107,7 +113,7 @@ function bestPlacement(state, shapes) {
     const cells = cellsOf(shape);
     for (let column = -3; column < kColumns; ++column) {
       const board = dropped(state.board, cells, column, state.pieceRow);
-      if (board === null) {
+      if (board === null || !reachable(state, cells, column)) {
         continue;
       }
       const value = score(board);
@@ -119,14 +125,24 @@ function bestPlacement(state, shapes) {
   return best;
 }
 
+// Whether the piece, turned, can be moved sideways to the column at its
+// row, one column at a time.
+function reachable(state, cells, column) {
+  const step = column < state.pieceColumn ? -1 : 1;
+  for (let at = state.pieceColumn; at !== column; at += step) {
+    if (!fits(state.board, cells, at + step, state.pieceRow)) {
+      return false;
+    }
+  }
+  return fits(state.board, cells, state.pieceColumn, state.pieceRow);
+}
+
 async function moveTo(page, column) {
   let state = await gameState(page);
   while (state.pieceColumn !== column) {
-    const before = state.pieceColumn;
-    state = await press(page, column < before ? "ArrowLeft" : "ArrowRight");
-    if (state.pieceColumn === before) {
-      return;
-    }
+    const key = column < state.pieceColumn ? "ArrowLeft" : "ArrowRight";
+    const next = state.pieceColumn + (column < state.pieceColumn ? -1 : 1);
+    state = await pressUntil(page, key, `state.pieceColumn === ${next}`);
   }
 }
 
@@ -142,11 +158,13 @@ export async function playUntilARowIsCleared(page, mostPieces) {
     const placement = bestPlacement(await gameState(page), shapes);
     if (placement) {
       for (let turn = 0; turn < placement.turns; ++turn) {
-        await press(page, "ArrowUp");
+        const shape = (await gameState(page)).shape;
+        await pressUntil(page, "ArrowUp", `state.shape !== "${shape}"`);
       }
       await moveTo(page, placement.column);
     }
-    await press(page, "Space");
+    const board = (await gameState(page)).board;
+    await pressUntil(page, "Space", `state.board !== "${board}" || state.gameEnded`);
   }
   return gameState(page);
 }

@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "game/game_lock.h"
@@ -28,6 +29,19 @@ std::string occupancyOf(const Cells& cells) {
     return digits;
 }
 
+// The falling piece's orientations in the order Up turns it through them,
+// its own first, as a JSON array of occupancyOf texts.
+std::string orientationsFrom(int shape) {
+    std::string json = "[";
+    std::optional<int> at = shape;
+    for (int count = 0; at && count < 4 && (count == 0 || *at != shape); ++count) {
+        json += (count == 0 ? "\"" : ",\"") +
+                occupancyOf(ShapeTable[static_cast<std::size_t>(*at)]) + "\"";
+        at = nextOrientation(*at);
+    }
+    return json + "]";
+}
+
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* calvexPageState() {
@@ -46,6 +60,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* calvexPageState() {
            ",\"rows\":" + std::to_string(play.game.linesCleared) + ",\"board\":\"" +
            occupancyOf(play.game.board) + "\",\"shape\":\"" +
            occupancyOf(ShapeTable[static_cast<std::size_t>(play.game.currentShape)]) +
-           "\",\"language\":\"" + (interfaceLanguage() == Language::English ? "en" : "zh") + "\"}";
+           "\",\"orientations\":" + orientationsFrom(play.game.currentShape) + ",\"language\":\"" +
+           (interfaceLanguage() == Language::English ? "en" : "zh") + "\"}";
     return json.c_str();
 }

@@ -1,6 +1,6 @@
 // A page whose data.xq fails its seal shows the message box that the
 // desktop game shows, not a blank page.
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 
 import { startBrowser, openGame, waitForFirstFrame } from "./support/game_page.mjs";
@@ -8,6 +8,9 @@ import { startBrowser, openGame, waitForFirstFrame } from "./support/game_page.m
 let session;
 before(async () => {
   session = await startBrowser();
+});
+afterEach(async () => {
+  await session.closePages();
 });
 after(async () => {
   await session.close();

@@ -1,6 +1,6 @@
 // The page's first screen: it loads without a console error and draws the
 // menu as the desktop renderer does, and ?lang=en gives the English menu.
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 
 import { startBrowser, openGame, waitForFirstFrame, gameState } from "./support/game_page.mjs";
@@ -22,6 +22,9 @@ const kDifferingTolerance = 0.01;
 let session;
 before(async () => {
   session = await startBrowser();
+});
+afterEach(async () => {
+  await session.closePages();
 });
 after(async () => {
   await session.close();

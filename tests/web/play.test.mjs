@@ -1,7 +1,7 @@
 // Playing in the page: Enter starts a game whose piece falls, P holds it,
 // a stacked-up well ends it with the result card, and the record of that
 // game is still there after a reload (IndexedDB).
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 
 import { playUntilARowIsCleared } from "./support/row_player.mjs";
@@ -20,14 +20,19 @@ const kFramesOfAStep = 90;
 // Each drop stacks a piece of one to four rows in the middle of a well 20
 // rows deep, so the game ends long before this many drops.
 const kMostDrops = 40;
-// Ten columns to fill: a row is cleared well before this many pieces.
+// Ten columns to fill: a row is cleared well before this many pieces, in
+// one of this many games (the pieces are random, and a game can end first).
 const kMostPiecesForARow = 60;
+const kMostGamesForARow = 3;
 
 const kRecordsFile = "/profile/data/calvex/records.tsv";
 
 let session;
 before(async () => {
   session = await startBrowser();
+});
+afterEach(async () => {
+  await session.closePages();
 });
 after(async () => {
   await session.close();
@@ -74,9 +79,17 @@ test("P holds the piece until P is pressed again", async () => {
 
 test("a game over shows the result card, and its record survives a reload", async () => {
   const { page, errors } = await openGame(session);
-  await startGame(page);
   // Only a game that cleared rows enters the records.
-  const played = await playUntilARowIsCleared(page, kMostPiecesForARow);
+  let played = null;
+  for (let game = 0; game < kMostGamesForARow && !(played && played.rows > 0); ++game) {
+    if (played) {
+      // The first key closes the card of the game that ended.
+      await pressKey(page, "Escape");
+      await waitForState(page, "!state.resultCardShown");
+    }
+    await startGame(page);
+    played = await playUntilARowIsCleared(page, kMostPiecesForARow);
+  }
   assert.ok(played.rows > 0, JSON.stringify(played));
   await dropUntilTheGameEnds(page);
   // The record is written as the game ends, then synced to IndexedDB.

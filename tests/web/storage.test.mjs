@@ -1,7 +1,7 @@
 // A browser that refuses the page storage (a private window, IndexedDB
 // turned off): the game plays on with its files in memory, and a note on
 // the page says that they last only until it is closed.
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 
 import { startBrowser, openGame, waitForFirstFrame, waitForState, pressKey } from "./support/game_page.mjs";
@@ -9,6 +9,9 @@ import { startBrowser, openGame, waitForFirstFrame, waitForState, pressKey } fro
 let session;
 before(async () => {
   session = await startBrowser();
+});
+afterEach(async () => {
+  await session.closePages();
 });
 after(async () => {
   await session.close();

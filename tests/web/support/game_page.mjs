@@ -29,6 +29,11 @@ export async function startBrowser() {
   return {
     origin: server.origin,
     browser,
+    // Each test's page ends with its test, so that no game goes on running
+    // beside the next test's.
+    async closePages() {
+      await Promise.all(browser.contexts().map((context) => context.close()));
+    },
     async close() {
       await browser.close();
       await server.close();

@@ -1,9 +1,10 @@
 // Plays the falling pieces so that rows are cleared: for the piece in play,
-// each of its orientations (seen by turning it in the game) and each column
-// the piece can be moved to are tried on the board as the page reports it;
+// each of its orientations (as the page reports them) and each column the
+// piece can be turned and moved to are tried on the board the page reports;
 // the placement that clears the most rows, leaves the fewest holes and the
 // lowest stack is moved to and dropped. The game's own rules decide
-// everything; this only chooses keys.
+// everything; this only chooses keys, and waits after each for what it
+// did.
 import { gameState, pressKey, waitForState } from "./game_page.mjs";
 
 const kColumns = 16;
@@ -75,42 +76,37 @@ function score(board) {
   return full * 1000 - holes * 40 - height;
 }
 
-// Presses a key and waits for what it does to show in the game's state.
-async function pressUntil(page, key, effect) {
-  await pressKey(page, key);
-  return waitForState(page, effect);
-}
-
-// Every piece but the square looks different once turned.
-function turns(shape) {
-  const cells = cellsOf(shape);
-  const left = Math.min(...cells.map(([i]) => i));
-  const top = Math.min(...cells.map(([, k]) => k));
-  const square = ["0,0", "0,1", "1,0", "1,1"];
-  return !cells.every(([i, k]) => square.includes(`${i - left},${k - top}`));
-}
-
-// The piece's orientations in the order Up reaches them, turned where it
-// enters, which leaves it room; the piece is turned back to the first.
-async function orientationsOf(page) {
-  let state = await gameState(page);
-  const shapes = [state.shape];
-  if (!turns(state.shape)) {
-    return shapes;
-  }
-  for (;;) {
-    state = await pressUntil(page, "ArrowUp", `state.shape !== "${state.shape}"`);
-    if (state.shape === shapes[0]) {
-      return shapes;
+// Whether the piece can be turned from its first orientation to the
+// `turns`-th where it stands: the game turns it only where it fits.
+function turnable(state, shapes, turns) {
+  for (let turn = 1; turn <= turns; ++turn) {
+    if (!fits(state.board, cellsOf(shapes[turn]), state.pieceColumn, state.pieceRow)) {
+      return false;
     }
-    shapes.push(state.shape);
   }
+  return true;
 }
 
-function bestPlacement(state, shapes) {
+// Whether the piece, turned, can be moved sideways to the column at its
+// row, one column at a time.
+function reachable(state, cells, column) {
+  const step = column < state.pieceColumn ? -1 : 1;
+  for (let at = state.pieceColumn; at !== column; at += step) {
+    if (!fits(state.board, cells, at + step, state.pieceRow)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+function bestPlacement(state) {
+  const shapes = state.orientations;
   let best = null;
   shapes.forEach((shape, turns) => {
     const cells = cellsOf(shape);
+    if (!turnable(state, shapes, turns)) {
+      return;
+    }
     for (let column = -3; column < kColumns; ++column) {
       const board = dropped(state.board, cells, column, state.pieceRow);
       if (board === null || !reachable(state, cells, column)) {
@@ -125,46 +121,50 @@ function bestPlacement(state, shapes) {
   return best;
 }
 
-// Whether the piece, turned, can be moved sideways to the column at its
-// row, one column at a time.
-function reachable(state, cells, column) {
-  const step = column < state.pieceColumn ? -1 : 1;
-  for (let at = state.pieceColumn; at !== column; at += step) {
-    if (!fits(state.board, cells, at + step, state.pieceRow)) {
+// Presses a key and waits until it has turned or moved the piece to
+// `wanted` (a test of the state), or the piece has locked meanwhile.
+async function pressFor(page, key, board, wanted) {
+  await pressKey(page, key);
+  return waitForState(page, `(${wanted}) || state.board !== "${board}" || state.gameEnded`);
+}
+
+// Turns and moves the piece to the placement; false when it locked first.
+async function place(page, placement) {
+  let state = await gameState(page);
+  const { board } = state;
+  for (let turn = 0; turn < placement.turns; ++turn) {
+    const next = state.orientations[1];
+    state = await pressFor(page, "ArrowUp", board, `state.shape === "${next}"`);
+    if (state.board !== board) {
       return false;
     }
   }
-  return fits(state.board, cells, state.pieceColumn, state.pieceRow);
-}
-
-async function moveTo(page, column) {
-  let state = await gameState(page);
-  while (state.pieceColumn !== column) {
-    const key = column < state.pieceColumn ? "ArrowLeft" : "ArrowRight";
-    const next = state.pieceColumn + (column < state.pieceColumn ? -1 : 1);
-    state = await pressUntil(page, key, `state.pieceColumn === ${next}`);
+  while (state.pieceColumn !== placement.column) {
+    const step = placement.column < state.pieceColumn ? -1 : 1;
+    const key = step < 0 ? "ArrowLeft" : "ArrowRight";
+    state = await pressFor(page, key, board, `state.pieceColumn === ${state.pieceColumn + step}`);
+    if (state.board !== board) {
+      return false;
+    }
   }
+  return true;
 }
 
 // Plays pieces until at least one row is cleared or `mostPieces` have
 // fallen; resolves to the game's state then.
 export async function playUntilARowIsCleared(page, mostPieces) {
   for (let piece = 0; piece < mostPieces; ++piece) {
-    let state = await gameState(page);
+    const state = await gameState(page);
     if (state.rows > 0 || state.gameEnded) {
       return state;
     }
-    const shapes = await orientationsOf(page);
-    const placement = bestPlacement(await gameState(page), shapes);
-    if (placement) {
-      for (let turn = 0; turn < placement.turns; ++turn) {
-        const shape = (await gameState(page)).shape;
-        await pressUntil(page, "ArrowUp", `state.shape !== "${shape}"`);
-      }
-      await moveTo(page, placement.column);
+    const placement = bestPlacement(state);
+    if (placement && !(await place(page, placement))) {
+      continue;
     }
-    const board = (await gameState(page)).board;
-    await pressUntil(page, "Space", `state.board !== "${board}" || state.gameEnded`);
+    const { board } = await gameState(page);
+    await pressKey(page, "Space");
+    await waitForState(page, `state.board !== "${board}" || state.gameEnded`);
   }
   return gameState(page);
 }

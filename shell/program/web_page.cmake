@@ -27,8 +27,6 @@ set_target_properties(calvex_page PROPERTIES
 # from elsewhere does not look for.
 set_target_properties(calvex_page PROPERTIES
     CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
-add_custom_command(TARGET calvex_page POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different
-            ${CMAKE_CURRENT_SOURCE_DIR}/program/page/index.html ${CALVEX_WEB_DIR}/index.html
-    VERBATIM)
+# Copied again whenever it changes: CMake reruns itself for a changed input.
+configure_file(program/page/index.html ${CALVEX_WEB_DIR}/index.html COPYONLY)
 add_dependencies(calvex_page game_data)

@@ -29,6 +29,7 @@
 #include "shell/program/player_settings.h"
 #include "shell/program/record_keeper.h"
 #include "shell/program/records_writer.h"
+#include "shell/texts/interface_texts.h"
 
 namespace {
 
@@ -88,9 +89,10 @@ int playInPage(const CalvexOptions& options) {
 
 int main(int argc, char** argv) {
     const CommandLine commandLine = parseCommandLine(argc > 0 ? argc - 1 : 0, argv + 1);
+    // An address with a parameter the game does not take (?lang=xx) says
+    // so in the box rather than leaving the page blank.
     if (commandLine.action != CommandLine::Action::Play) {
-        std::fprintf(stderr, "calvex: the page gave options it cannot take: %s\n",
-                     commandLine.error.c_str());
+        platform::showMessageBox(text(Text::CaptionProblems), commandLine.error);
         return kExitBadCommandLine;
     }
     return playInPage(commandLine.options);

@@ -1,5 +1,6 @@
-// A page whose data.xq fails its seal shows the message box that the
-// desktop game shows, not a blank page.
+// A page that cannot start shows the message box that the desktop game
+// shows, not a blank page: a data.xq that fails its seal, an address whose
+// options the game does not take.
 import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 
@@ -34,4 +35,13 @@ test("a whole data.xq draws no box", async () => {
   await waitForFirstFrame(page);
   assert.equal(await page.evaluate(() => window.calvexMessageBox), undefined);
   assert.equal(await page.locator("dialog.calvex-box").count(), 0);
+});
+
+test("an address asking for a language the game lacks gives the box, naming it", async () => {
+  const { page } = await openGame(session, "/?lang=xx");
+  await waitForFirstFrame(page);
+  const box = await page.evaluate(() => window.calvexMessageBox);
+  assert.ok(box, "no message box");
+  assert.match(box.text, /xx/);
+  assert.equal(await page.locator("dialog.calvex-box").isVisible(), true);
 });

@@ -22,7 +22,12 @@ DigestText formatDigestText(const Md5Digest& digest) {
 const char* publishDigestText(const Md5Digest& digest) {
     const DigestText text = formatDigestText(digest);
     for (std::size_t i = 0; i < text.size(); ++i) {
+#ifdef __cpp_lib_atomic_ref
         std::atomic_ref(digestText[i]).store(text[i], std::memory_order_relaxed);
+#else
+        // A library without atomic_ref (Emscripten's) has one thread.
+        digestText[i] = text[i];
+#endif
     }
     return digestText;
 }

@@ -93,9 +93,14 @@ std::optional<std::size_t> ReadOnlyFile::readAt(std::uint64_t offset,
 
 // SEEK_DATA answers offset itself within data, the next data after a hole,
 // and ENXIO in a hole that lasts to the end; file systems without holes
-// answer offset, and SEEK_HOLE the end.
+// answer offset, and SEEK_HOLE the end. Where the system has neither (the
+// browser's memory file system), every file is data to its end.
 ReadOnlyFile::Run ReadOnlyFile::runAt(std::uint64_t offset) {
     constexpr Run kData{UINT64_MAX, false};
+#if !defined(SEEK_DATA) || !defined(SEEK_HOLE)
+    static_cast<void>(offset);
+    return kData;
+#else
     const auto at = static_cast<off_t>(offset);
     const off_t data = ::lseek(descriptor_, at, SEEK_DATA);
     if (data < 0) {
@@ -107,6 +112,7 @@ ReadOnlyFile::Run ReadOnlyFile::runAt(std::uint64_t offset) {
     }
     const off_t hole = ::lseek(descriptor_, at, SEEK_HOLE);
     return hole > at ? Run{static_cast<std::uint64_t>(hole), false} : kData;
+#endif
 }
 
 bool ReadOnlyFile::seekTo(std::uint64_t offset) {

@@ -50,8 +50,18 @@ void keepToOwner(int descriptor, const struct stat& status) {
 
 // Moves from to to unless something is at to: renameat2 with
 // RENAME_NOREPLACE where the file system has it, else a hard link, which
-// fails on a name taken, and the old name removed.
+// fails on a name taken, and the old name removed. The browser's file
+// system has neither, and one page writes it at a time: there the name is
+// looked at before the move.
 bool moveWithoutReplacingBySystem(const char* from, const char* to) {
+#ifndef RENAME_NOREPLACE
+    struct stat existing {};
+    if (::lstat(to, &existing) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from, to) == 0;
+#else
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) {
         return true;
     }
@@ -63,6 +73,7 @@ bool moveWithoutReplacingBySystem(const char* from, const char* to) {
     }
     ::unlink(from);
     return true;
+#endif
 }
 
 }  // namespace

@@ -23,10 +23,13 @@ using std::chrono::days;
 using std::chrono::seconds;
 using std::chrono::sys_days;
 
-constexpr std::int64_t kFirstLocalSecond =
-    sys_days{std::chrono::year{0} / 1 / 1}.time_since_epoch().count() * 86400;
-constexpr std::int64_t kLastLocalSecond =
-    sys_days{std::chrono::year{9999} / 12 / 31}.time_since_epoch().count() * 86400 + 86399;
+// The first second of the year 0 and the last of the year 9999, in days
+// from 1970-01-01 (counted out, since not every library's calendar is
+// constexpr).
+constexpr std::int64_t kFirstLocalDay = -719528;
+constexpr std::int64_t kLastLocalDay = 2932896;
+constexpr std::int64_t kFirstLocalSecond = kFirstLocalDay * 86400;
+constexpr std::int64_t kLastLocalSecond = kLastLocalDay * 86400 + 86399;
 
 struct ModeName {
     GameMode mode;

@@ -4,6 +4,7 @@
 #   replay/    recorded games: their text, their folder, their verification
 #   profile/   the player's files: settings, key bindings and records
 #   platform/  the one boundary to the system, and its ports
+#   webgl/     OpenGL 1.1 on WebGL, for the browser's port; uses nothing
 #   texts/     the interface's language, its texts, UTF-8 to UTF-16; uses nothing
 # so the dependencies point one way and no folder cycle can form.
 set(may_use_program program frame input replay profile texts platform)
@@ -11,5 +12,6 @@ set(may_use_replay replay profile platform)
 set(may_use_frame frame texts platform)
 set(may_use_input input platform)
 set(may_use_profile profile platform)
-set(may_use_platform platform texts)
+set(may_use_platform platform texts webgl)
+set(may_use_webgl webgl)
 set(may_use_texts texts)

@@ -1,0 +1,66 @@
+// What the page's own checks read of the game: one line of JSON with the
+// fields they wait for (the menu, the falling piece, the pause, the end of
+// a game) and the cells of the board and of the falling piece, which they
+// play by, called from the page as Module._calvexPageState().
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "game/game_lock.h"
+#include "game/piece_catalogue.h"
+#include "shell/texts/language.h"
+
+namespace {
+
+const char* flag(bool value) {
+    return value ? "true" : "false";
+}
+
+// Cells as digits, 1 where a cell is not empty, in their own order (column
+// by column).
+template <typename Cells>
+std::string occupancyOf(const Cells& cells) {
+    std::string digits;
+    for (const auto cell : cells) {
+        digits += cell != 0 ? '1' : '0';
+    }
+    return digits;
+}
+
+// The falling piece's orientations in the order Up turns it through them,
+// its own first, as a JSON array of occupancyOf texts.
+std::string orientationsFrom(int shape) {
+    std::string json = "[";
+    std::optional<int> at = shape;
+    for (int count = 0; at && count < 4 && (count == 0 || *at != shape); ++count) {
+        json += (count == 0 ? "\"" : ",\"") +
+                occupancyOf(ShapeTable[static_cast<std::size_t>(*at)]) + "\"";
+        at = nextOrientation(*at);
+    }
+    return json + "]";
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* calvexPageState() {
+    static std::string json;
+    const PlaySnapshot play = snapshotPlay();
+    json = std::string("{\"menuVisible\":") + flag(play.game.menuVisible) + ",\"menuItemsShown\":" +
+           flag(std::all_of(play.game.menuBlink.begin(), play.game.menuBlink.end(),
+                            [](bool shown) { return shown; })) +
+           ",\"helpVisible\":" + flag(play.game.helpVisible) +
+           ",\"pieceRow\":" + std::to_string(play.game.pieceRow) +
+           ",\"pieceColumn\":" + std::to_string(play.game.pieceColumn) +
+           ",\"paused\":" + flag(pauseHolds(play.game, play.session)) +
+           ",\"gameEnded\":" + flag(play.session.gameEnded) +
+           ",\"resultCardShown\":" + flag(play.session.resultCardShown) +
+           ",\"gameNumber\":" + std::to_string(play.session.gameNumber) +
+           ",\"rows\":" + std::to_string(play.game.linesCleared) + ",\"board\":\"" +
+           occupancyOf(play.game.board) + "\",\"shape\":\"" +
+           occupancyOf(ShapeTable[static_cast<std::size_t>(play.game.currentShape)]) +
+           "\",\"orientations\":" + orientationsFrom(play.game.currentShape) + ",\"language\":\"" +
+           (interfaceLanguage() == Language::English ? "en" : "zh") + "\"}";
+    return json.c_str();
+}

@@ -240,6 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "unknown line"},
         RefusalCase{"late_by_nothing", resealedWith("\n18 late 3\n", "\n18 late 0\n"), 42,
                     "bad ticks \"0\""},
+        RefusalCase{"tick_past_64_bits", resealedWith("\n9 -Z\n", "\n18446744073709551616 -Z\n"),
+                    30, "unknown line"},
         RefusalCase{"decreasing_tick", resealedWith("\n9 -Z\n", "\n6 -Z\n"), 30,
                     "the tick goes down"},
         RefusalCase{"event_past_end",

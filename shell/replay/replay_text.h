@@ -1,6 +1,6 @@
 // A replay's text: one thing a line, each line ended by LF alone, words
-// separated by one space. A game of ten minutes takes a few thousand lines,
-// well under 64 KiB.
+// separated by one space. A game of ten minutes at about a piece a second
+// takes some six thousand lines, about 80 KB.
 //
 //   # calvex replay 1               the format and its version
 //   program 1.0.0                   the version of the program that played

@@ -11,6 +11,7 @@ set -u
 calvex=$(realpath "$1")
 generator=$(realpath "$2")
 fixtures=$(realpath "$3")
+source "$(dirname "$(realpath "$0")")/replay_version.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -23,13 +24,6 @@ fail() {
 version=$("$calvex" --version | sed -n 's/^calvex //p')
 [ -n "$version" ] || fail "no version from calvex --version"
 
-# as_this_version FILE OUT: FILE with the program line of this version and
-# its digest made anew over the lines above it.
-as_this_version() {
-    sed -e '$d' -e "2s/^program .*/program $version/" "$1" >"$2"
-    printf 'md5 %s\n' "$(md5sum <"$2" | cut -d' ' -f1)" >>"$2"
-}
-
 # Everything but the program line and the digest.
 the_game() {
     sed -e '2d' -e '$d' "$1"
@@ -39,7 +33,7 @@ mkdir -p "$work/proved" "$work/written"
 files=()
 for fixture in "$fixtures"/*.replay; do
     [ -e "$fixture" ] || continue
-    as_this_version "$fixture" "$work/proved/$(basename "$fixture")"
+    as_version "$version" "$fixture" "$work/proved/$(basename "$fixture")"
     files+=("$work/proved/$(basename "$fixture")")
 done
 [ "${#files[@]}" -ge 4 ] || fail "only ${#files[@]} replays in $fixtures"

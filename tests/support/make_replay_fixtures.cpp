@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     for (const Fixture& fixture : fixtures()) {
         ReplayLog log = playScriptedGame(fixture.script);
         log.programVersion = CALVEX_VERSION;
-        written = write(folder / (std::string(fixture.name) + ".replay"), formatReplay(log)) &&
-                  written;
+        written =
+            write(folder / (std::string(fixture.name) + ".replay"), formatReplay(log)) && written;
     }
     return written ? 0 : 1;
 }

@@ -30,7 +30,7 @@ ReplayLog eventfulGame() {
         {10, ReplayEventKind::focusLost, 0},     {11, ReplayEventKind::focusGained, 0},
         {12, ReplayEventKind::panel, 1},         {13, ReplayEventKind::sound, 0},
         {14, ReplayEventKind::screen, 2},        {15, ReplayEventKind::lateRound, 2},
-        {16, ReplayEventKind::rest, 40},
+        {16, ReplayEventKind::rest, 40},         {17, ReplayEventKind::lock, -0x3f3a1c2e},
     };
     log.result = {ReplayEnd::gameOver, 300, GameMode::Classic, 4, 1, 12, 3000};
     return log;
@@ -55,6 +55,7 @@ std::vector<CorpusFile> replayInputs() {
         seed("float-spelling", replacedOnce(good, "\nspin 1.9p+3\n", "\nspin 1.90p+3\n")),
         seed("leading-zero", replacedOnce(good, "\nseed 12345\n", "\nseed 012345\n")),
         seed("decreasing", replacedOnce(good, "\n4 -Left\n", "\n2 -Left\n")),
+        seed("lock-upper-case", replacedOnce(good, " lock c0c5e3d2\n", " lock C0C5E3D2\n")),
     };
 }
 

@@ -91,6 +91,7 @@ void raiseLevel() {
 void lockClearAndSpawn() {
     lockPiece();
     clearFullRows();
+    recordLock();
     if (lockWatcher) {
         lockWatcher();
     }

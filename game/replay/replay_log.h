@@ -3,6 +3,9 @@
 // at their time, and how the game ended. The game logic records one and
 // plays one back; the shell writes it as text and reads it again.
 //
+// Every lock of a piece is kept too, as a checkpoint: the board it left at
+// its tick, after the round or the input that made it.
+//
 // Ticks count the timer loop's rounds of 10 ms from the round before the
 // game started, which is tick 0: an event stamped T acted after the round
 // of tick T and before the next one. Rounds run whole under the game lock,
@@ -79,6 +82,7 @@ enum class ReplayEventKind : std::uint8_t {
     screen,       // value: a ShellScreen (setShellScreen)
     lateRound,    // value: how many ticks late the round came, at this tick
     rest,         // value: how many ticks the timers' rest dropped, up to this tick
+    lock,         // value: the board's checksum after a lock (lock_checksum.h), its bits
 };
 
 struct ReplayEvent {

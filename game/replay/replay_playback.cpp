@@ -40,6 +40,8 @@ bool knownValue(const ReplayEvent& event) {
         case ReplayEventKind::lateRound:
         case ReplayEventKind::rest:
             return event.value >= 1;
+        case ReplayEventKind::lock:
+            return true;
     }
     return false;
 }
@@ -85,10 +87,12 @@ ReplayPlayback::ReplayPlayback(ReplayLog log)
     : log_(std::move(log)), scheduler_(gameTimers(), TimerClock::time_point{}) {
     recordingWasOn_ = replayRecordingOn();
     endReplayRecording();
+    setLockCheck([this](std::uint32_t checksum) { checkLock(checksum); });
     setStart();
 }
 
 ReplayPlayback::~ReplayPlayback() {
+    setLockCheck({});
     if (recordingWasOn_) {
         beginReplayRecording();
     }
@@ -178,6 +182,23 @@ bool ReplayPlayback::markerActsNow(const ReplayEvent& marker) {
     return true;
 }
 
+// With the game lock held, as a piece locks: the next event must be the
+// recorded lock of this tick, with the same board.
+void ReplayPlayback::checkLock(std::uint32_t checksum) {
+    if (finished_) {
+        return;
+    }
+    const ReplayEvent* next = nextEvent();
+    if (next == nullptr || next->kind != ReplayEventKind::lock || next->tick != tick_) {
+        stop(ReplayFault::lockElsewhere);
+        return;
+    }
+    ++nextEvent_;
+    if (static_cast<std::uint32_t>(next->value) != checksum) {
+        stop(ReplayFault::boardDiffers);
+    }
+}
+
 void ReplayPlayback::runRoundAt(std::uint64_t tick) {
     tick_ = tick;
     const std::lock_guard lock(gameMutex());
@@ -194,6 +215,12 @@ void ReplayPlayback::restUntil(std::uint64_t tick) {
 
 void ReplayPlayback::applyInputsOfTick() {
     for (const ReplayEvent* next = nextEvent(); !finished_ && next != nullptr; next = nextEvent()) {
+        // A recorded lock follows the round or the input that made it: one
+        // still waiting here did not come.
+        if (next->kind == ReplayEventKind::lock && next->tick <= tick_) {
+            stop(ReplayFault::lockElsewhere);
+            return;
+        }
         if (next->tick < tick_) {
             stop(ReplayFault::eventOutOfOrder);
             return;
@@ -240,6 +267,7 @@ void ReplayPlayback::applyInput(const ReplayEvent& event) {
             break;
         case ReplayEventKind::lateRound:
         case ReplayEventKind::rest:
+        case ReplayEventKind::lock:
             break;
     }
 }

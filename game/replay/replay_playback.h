@@ -3,7 +3,8 @@
 // ticks and, after the round of tick T, the inputs stamped T, until the
 // recorded end. Runs as fast as it is driven: to the end at once for a
 // proof, or tick by tick from a thread that paces it for watching, with
-// the effects going to the installed sink. Used from one thread; each step
+// the effects going to the installed sink. Every lock is held against the
+// recorded one: its tick and its board. Used from one thread; each step
 // takes the game lock.
 #pragma once
 
@@ -21,6 +22,8 @@ enum class ReplayFault : std::uint8_t {
     valueUnknown,     // a start field or an event value the game does not know
     tooLong,          // an end beyond the longest game a recording holds
     gameLeft,         // an input started a new game or chose the Exit
+    boardDiffers,     // a lock left another board than the recorded one
+    lockElsewhere,    // a lock where none is recorded, or none where one is
 };
 
 class ReplayPlayback {
@@ -53,6 +56,7 @@ class ReplayPlayback {
     void setStart();
     void step();
     bool markerActsNow(const ReplayEvent& marker);
+    void checkLock(std::uint32_t checksum);
     void runRoundAt(std::uint64_t tick);
     void restUntil(std::uint64_t tick);
     void applyInputsOfTick();

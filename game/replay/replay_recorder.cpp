@@ -10,6 +10,7 @@
 #include "game/game_lock.h"
 #include "game/game_state.h"
 #include "game/play_session.h"
+#include "game/replay/lock_checksum.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ std::optional<Recording> current;
 std::optional<std::uint64_t> settledSlot;
 // Between two loops a game's ticks count from the next loop's first round.
 bool loopRunning = false;
+std::function<void(std::uint32_t)> lockCheck;
 
 GameMode modeNow() {
     return gameState.challengeMode ? GameMode::Challenge : GameMode::Classic;
@@ -197,6 +199,22 @@ void recordGameLeft() {
 
 void recordGameOver() {
     finish(ReplayEnd::gameOver);
+}
+
+void recordLock() {
+    const std::uint32_t checksum = lockChecksum(gameState.board, gameState.linesCleared);
+    if (lockCheck) {
+        lockCheck(checksum);
+    }
+    if (current) {
+        takeStartIfDue();
+        append(ReplayEventKind::lock, static_cast<std::int32_t>(checksum));
+    }
+}
+
+void setLockCheck(std::function<void(std::uint32_t)> check) {
+    const std::lock_guard lock(gameMutex());
+    lockCheck = std::move(check);
 }
 
 RecordedInput::RecordedInput(ReplayEventKind kind, std::int32_t value) {

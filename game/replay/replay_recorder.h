@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "game/replay/replay_log.h"
 
@@ -33,6 +34,15 @@ void recordGameLeft();
 
 // Right after effect::GameEnded: the game's first game over ends it.
 void recordGameOver();
+
+// After every lock, its full rows cleared, before the next piece enters:
+// the lock's checkpoint, the board's checksum at this tick.
+void recordLock();
+
+// For the playback: called with the board's checksum at every lock, with
+// the game lock held, while set; an empty function stops it. Takes the
+// game lock.
+void setLockCheck(std::function<void(std::uint32_t)> check);
 
 // One input, recorded as its handler begins and open until it returns: a
 // new game or the Exit chosen by it leaves the game before it without it.

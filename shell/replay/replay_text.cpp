@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <span>
@@ -84,6 +85,13 @@ std::string floatsText(std::span<const float> values) {
     return text;
 }
 
+// Eight lower-case hexadecimal digits of the value's 32 bits.
+std::string checksumText(std::int32_t value) {
+    std::array<char, 9> text{};
+    std::snprintf(text.data(), text.size(), "%08x", static_cast<std::uint32_t>(value));
+    return text.data();
+}
+
 std::string eventText(const ReplayEvent& event) {
     std::string tick = std::to_string(event.tick) + " ";
     switch (event.kind) {
@@ -106,6 +114,8 @@ std::string eventText(const ReplayEvent& event) {
             return tick + "late " + std::to_string(event.value);
         case ReplayEventKind::rest:
             return tick + "rest " + std::to_string(event.value);
+        case ReplayEventKind::lock:
+            return tick + "lock " + checksumText(event.value);
     }
     return tick;
 }
@@ -269,6 +279,18 @@ class Line {
         refuse("bad " + std::string(what) + " " + quoted(value(index)));
     }
 
+    // Eight lower-case hexadecimal digits, as a 32-bit pattern.
+    std::int32_t checksumAt(std::size_t index) const {
+        const std::string_view digits = value(index);
+        std::uint32_t parsed = 0;
+        const char* end = digits.data() + digits.size();
+        if (digits.size() != 8 || digits.find_first_not_of("0123456789abcdef") != digits.npos ||
+            std::from_chars(digits.data(), end, parsed, 16).ptr != end) {
+            refuse("bad checksum " + quoted(digits) + ": 8 lower-case hexadecimal digits");
+        }
+        return static_cast<std::int32_t>(parsed);
+    }
+
     int keyAt(std::size_t index) const { return keyOf(value(index)); }
 
     int keyOf(std::string_view spelling) const {
@@ -413,7 +435,7 @@ ReplayEvent eventOf(const Line& line) {
         ReplayEventKind kind;
         bool hasValue;
     };
-    constexpr std::array<Kind, 7> kKinds{{
+    constexpr std::array<Kind, 8> kKinds{{
         {"focus+", ReplayEventKind::focusGained, false},
         {"focus-", ReplayEventKind::focusLost, false},
         {"panel", ReplayEventKind::panel, true},
@@ -421,6 +443,7 @@ ReplayEvent eventOf(const Line& line) {
         {"screen", ReplayEventKind::screen, true},
         {"late", ReplayEventKind::lateRound, true},
         {"rest", ReplayEventKind::rest, true},
+        {"lock", ReplayEventKind::lock, true},
     }};
     for (const Kind& kind : kKinds) {
         if (kind.word != what) {
@@ -429,6 +452,9 @@ ReplayEvent eventOf(const Line& line) {
         line.expectValues(kind.hasValue ? 2 : 1);
         if (kind.kind == ReplayEventKind::screen) {
             return {0, kind.kind, static_cast<std::int32_t>(line.namedAt(1, kScreens, "screen"))};
+        }
+        if (kind.kind == ReplayEventKind::lock) {
+            return {0, kind.kind, line.checksumAt(1)};
         }
         if (kind.kind == ReplayEventKind::lateRound || kind.kind == ReplayEventKind::rest) {
             return {0, kind.kind,

@@ -1,6 +1,6 @@
 // A replay's text: one thing a line, each line ended by LF alone, words
-// separated by one space. A game of ten minutes takes a few thousand lines,
-// well under 64 KiB.
+// separated by one space. A game of ten minutes at about a piece a second
+// takes some six thousand lines, about 80 KB.
 //
 //   # calvex replay 1               the format and its version
 //   program 1.0.0                   the version of the program that played
@@ -39,6 +39,8 @@
 //   41234 screen records the shell's screen changed
 //   41234 late 3         the timer loop's round came late, by 3 ticks
 //   41234 rest 120       the timers rested and dropped the 120 ticks due
+//   41234 lock 9f3a1c2e  a piece locked, leaving the board of this checksum
+//                        (lock_checksum.h), 8 lower-case hexadecimal digits
 //
 // The ticks never go down, and none passes the tick of the end line: how the
 // game ended (game-over or left), its tick, mode, rows, level, pieces and

@@ -1,6 +1,7 @@
 #include "shell/replay/replay_verify.h"
 
 #include "shell/profile/profile_files.h"
+#include "shell/replay/replay_fault_text.h"
 #include "shell/replay/replay_text.h"
 
 namespace {
@@ -55,15 +56,15 @@ ReplayVerdict verifyReplay(const std::string& file, std::string_view programVers
     if (!parsed.digestMatches) {
         return failed(file, "the digest does not match: the replay was changed");
     }
-    const std::optional<ReplayResult> reached = playBack(parsed.log);
-    if (!reached) {
-        return failed(file, "the game could not play it back");
+    const PlayedReplay played = playBack(parsed.log);
+    if (played.fault != ReplayFault::none) {
+        return failed(file, faultText(played.fault, played.reached.tick));
     }
-    if (*reached != parsed.log.result) {
-        return failed(file, "the playback reached " + fullSummary(*reached) + "; the replay says " +
-                                fullSummary(parsed.log.result));
+    if (played.reached != parsed.log.result) {
+        return failed(file, "the playback reached " + fullSummary(played.reached) +
+                                "; the replay says " + fullSummary(parsed.log.result));
     }
-    return {true, file + ": " + resultSummary(*reached) + ": OK", false};
+    return {true, file + ": " + resultSummary(played.reached) + ": OK", false};
 }
 
 int verifyReplayFiles(const std::vector<std::string>& files, std::string_view programVersion,

@@ -5,6 +5,7 @@
 //   FILE: classic, 42 rows, level 3, 118 pieces, 5:05: OK
 //   FILE: FAILED (the digest does not match: the replay was changed)
 //   FILE: FAILED (the playback reached ...; the replay says ...)
+//   FILE: FAILED (the board differs at the lock of tick 41234)
 //   FILE:LINE: cause                       a replay that does not parse
 //   FILE: larger than 1 MiB                a file that cannot be read
 //
@@ -20,11 +21,17 @@
 #include <vector>
 
 #include "game/replay/replay_log.h"
+#include "game/replay/replay_playback.h"
 
-// Plays a log back from its start as fast as the logic runs and gives where
-// the game stood at the end of its events; none when the log cannot be
-// played.
-using PlayReplay = std::function<std::optional<ReplayResult>(const ReplayLog&)>;
+// Where a playback stopped: at the end of the log's events, or at a fault,
+// whose tick is the one reached.
+struct PlayedReplay {
+    ReplayResult reached;
+    ReplayFault fault = ReplayFault::none;
+};
+
+// Plays a log back from its start as fast as the logic runs.
+using PlayReplay = std::function<PlayedReplay(const ReplayLog&)>;
 
 struct ReplayVerdict {
     bool ok = false;

@@ -462,6 +462,73 @@ TEST_F(ReplayPlaybackTest, ALogNoRecordingHoldsStopsWithAFaultNeverAHang) {
     }
 }
 
+// The event at `at` moved to `tick`, after the events of that tick.
+void moveEvent(std::vector<ReplayEvent>& events, std::size_t at, std::uint64_t tick) {
+    ReplayEvent moved = events[at];
+    moved.tick = tick;
+    events.erase(events.begin() + static_cast<std::ptrdiff_t>(at));
+    const auto after = std::upper_bound(
+        events.begin(), events.end(), tick,
+        [](std::uint64_t value, const ReplayEvent& event) { return value < event.tick; });
+    events.insert(after, moved);
+}
+
+struct EditedLock {
+    const char* what;
+    std::function<void(std::vector<ReplayEvent>&, std::size_t)> edit;
+    ReplayFault fault;
+    // Where the playback stops, from the recorded lock's tick.
+    int stopsAfter;
+};
+
+TEST_F(ReplayPlaybackTest, AnEditedLockStopsThePlaybackAtThatLock) {
+    const ReplayLog recorded = recordScript(classicFor(1500)).log;
+    std::vector<std::size_t> locks;
+    for (std::size_t i = 0; i < recorded.events.size(); ++i) {
+        if (recorded.events[i].kind == ReplayEventKind::lock) {
+            locks.push_back(i);
+        }
+    }
+    ASSERT_GT(locks.size(), 5u);
+    const std::size_t third = locks[2];
+    const ReplayEvent& lock = recorded.events[third];
+    ASSERT_LT(recorded.events[locks[1]].tick + 1, lock.tick);
+    const EditedLock cases[] = {
+        {"another board",
+         [](std::vector<ReplayEvent>& events, std::size_t at) { events[at].value ^= 1; },
+         ReplayFault::boardDiffers, 0},
+        {"a tick later",
+         [](std::vector<ReplayEvent>& events, std::size_t at) {
+             moveEvent(events, at, events[at].tick + 1);
+         },
+         ReplayFault::lockElsewhere, 0},
+        {"a tick earlier",
+         [](std::vector<ReplayEvent>& events, std::size_t at) {
+             moveEvent(events, at, events[at].tick - 1);
+         },
+         ReplayFault::lockElsewhere, -1},
+        {"left out",
+         [](std::vector<ReplayEvent>& events, std::size_t at) {
+             events.erase(events.begin() + static_cast<std::ptrdiff_t>(at));
+         },
+         ReplayFault::lockElsewhere, 0},
+        {"twice",
+         [](std::vector<ReplayEvent>& events, std::size_t at) {
+             events.insert(events.begin() + static_cast<std::ptrdiff_t>(at), events[at]);
+         },
+         ReplayFault::lockElsewhere, 0},
+    };
+    for (const EditedLock& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReplayLog log = recorded;
+        c.edit(log.events, third);
+        const PlayedBack back = playBack(log);
+        EXPECT_EQ(back.fault, c.fault);
+        EXPECT_EQ(back.reached.tick, lock.tick + static_cast<std::uint64_t>(c.stopsAfter));
+        EXPECT_EQ(back.boards.size(), c.stopsAfter < 0 ? 2u : 3u) << "locks played";
+    }
+}
+
 TEST_F(ReplayPlaybackTest, AnEndThatDiffersFromThePlayShowsInTheResultReached) {
     const ReplayLog over =
         recordScript(with(classicFor(60000), [](GameScript& s) { s.careless = true; })).log;

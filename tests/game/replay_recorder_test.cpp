@@ -12,6 +12,7 @@
 #include "game/keyboard.h"
 #include "game/piece_lifecycle.h"
 #include "game/play_session.h"
+#include "game/replay/lock_checksum.h"
 #include "game/virtual_keys.h"
 #include "game_fixture.h"
 
@@ -119,8 +120,14 @@ TEST_F(ReplayRecorder, AGameOverHandsTheRecordingOverRightAfterTheGamesResult) {
     EXPECT_EQ(recorded->gameNumber, std::get<effect::GameEnded>(*ended).gameNumber);
     EXPECT_EQ(recorded->log->result.end, ReplayEnd::gameOver);
     EXPECT_EQ(recorded->log->result.pieces, 1u);
-    EXPECT_EQ(recorded->log->events.back(), (ReplayEvent{0, ReplayEventKind::keyDown, vk::Space}))
+    const std::vector<ReplayEvent>& events = recorded->log->events;
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[events.size() - 2], (ReplayEvent{0, ReplayEventKind::keyDown, vk::Space}))
         << "with the key that ended the game";
+    const auto checksum = lockChecksum(gameState.board, gameState.linesCleared);
+    EXPECT_EQ(events.back(),
+              (ReplayEvent{0, ReplayEventKind::lock, static_cast<std::int32_t>(checksum)}))
+        << "and its last lock, which left the board of the game over";
     release(vk::Space);
     endReplayRecording();
     EXPECT_EQ(recordings().size(), 1u) << "nothing after the game over";

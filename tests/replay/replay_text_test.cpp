@@ -67,6 +67,8 @@ ReplayLog busyGame() {
         {17, ReplayEventKind::screen, static_cast<int>(ShellScreen::records)},
         {17, ReplayEventKind::screen, static_cast<int>(ShellScreen::none)},
         {18, ReplayEventKind::lateRound, 3},
+        {18, ReplayEventKind::lock, static_cast<std::int32_t>(0x9f3a1c2eU)},
+        {19, ReplayEventKind::lock, 0x00c0ffee},
         {4000000000000, ReplayEventKind::rest, 120},
     };
     log.result = {ReplayEnd::left, 4000000000000, GameMode::Challenge, 4294967295u, 7,
@@ -120,6 +122,8 @@ TEST(ReplayText, WritesOneShortLineAnEventWithKeysByName) {
           "\n15 sound 0\n",
           "\n17 screen records\n",
           "\n18 late 3\n",
+          "\n18 lock 9f3a1c2e\n",
+          "\n19 lock 00c0ffee\n",
           "\n4000000000000 rest 120\n",
           "\nheld #0 Space Left 7 Q #255\n",
           "\nend left 4000000000000 challenge 4294967295 7 4294967295 4294967295\n"}) {
@@ -204,7 +208,8 @@ TEST_P(ReplayRefusal, NamesTheLineAndTheCause) {
 }
 
 const std::string kGood = formatReplay(busyGame());
-// The busy game's first event stands on line 22, its end on line 44.
+// The busy game's first event stands on line 22, its first lock on line 43,
+// its end on line 46.
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReplayRefusal,
     testing::Values(
@@ -242,18 +247,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "bad ticks \"0\""},
         RefusalCase{"tick_past_64_bits", resealedWith("\n9 -Z\n", "\n18446744073709551616 -Z\n"),
                     30, "unknown line"},
+        RefusalCase{"lock_upper_case", resealedWith(" lock 9f3a1c2e\n", " lock 9F3A1C2E\n"), 43,
+                    "bad checksum \"9F3A1C2E\""},
+        RefusalCase{"lock_short", resealedWith(" lock 9f3a1c2e\n", " lock 9f3a1c2\n"), 43,
+                    "bad checksum"},
+        RefusalCase{"lock_long", resealedWith(" lock 9f3a1c2e\n", " lock 9f3a1c2e0\n"), 43,
+                    "bad checksum"},
+        RefusalCase{"lock_not_hex", resealedWith(" lock 9f3a1c2e\n", " lock 9f3a1c2g\n"), 43,
+                    "bad checksum"},
+        RefusalCase{"lock_signed", resealedWith(" lock 9f3a1c2e\n", " lock -f3a1c2e\n"), 43,
+                    "bad checksum"},
+        RefusalCase{"lock_without_checksum", resealedWith(" lock 9f3a1c2e\n", " lock\n"), 43,
+                    "takes 2 values"},
         RefusalCase{"decreasing_tick", resealedWith("\n9 -Z\n", "\n6 -Z\n"), 30,
                     "the tick goes down"},
         RefusalCase{"event_past_end",
-                    resealedWith("end left 4000000000000", "end left 3999999999999"), 44,
+                    resealedWith("end left 4000000000000", "end left 3999999999999"), 46,
                     "before its last event"},
         RefusalCase{"crlf", replaced(kGood, "\nmode challenge\n", "\nmode challenge\r\n"), 3,
                     "CR LF"},
         RefusalCase{"truncated_in_events", kGood.substr(0, kGood.find("\n13 panel") + 1), 36,
                     "cut short"},
-        RefusalCase{"truncated_in_digest", kGood.substr(0, kGood.size() - 5), 45, "cut short"},
-        RefusalCase{"bad_digest_syntax", replaced(kGood, "\nmd5 ", "\nmd5 X"), 45, "bad digest"},
-        RefusalCase{"after_digest", kGood + "\n", 46, "more after the digest"},
+        RefusalCase{"truncated_in_digest", kGood.substr(0, kGood.size() - 5), 47, "cut short"},
+        RefusalCase{"bad_digest_syntax", replaced(kGood, "\nmd5 ", "\nmd5 X"), 47, "bad digest"},
+        RefusalCase{"after_digest", kGood + "\n", 48, "more after the digest"},
         RefusalCase{"oversized", kGood + std::string(kLargestReplay, '#'), 1, "larger than 1 MiB"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 

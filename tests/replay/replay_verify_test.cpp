@@ -26,9 +26,9 @@ ReplayLog gameOf(std::uint32_t rows) {
 // and counts the logs it was given.
 struct FaithfulPlayback {
     int* played;
-    std::optional<ReplayResult> operator()(const ReplayLog& log) const {
+    PlayedReplay operator()(const ReplayLog& log) const {
         ++*played;
-        return log.result;
+        return {log.result, ReplayFault::none};
     }
 };
 
@@ -79,7 +79,8 @@ struct FailureCase {
     std::optional<std::string> text;
     // What the playback reaches; none for the stored end.
     std::optional<ReplayResult> reached;
-    bool playbackRefuses;
+    // Where the playback stopped short of the log, at the tick reached.
+    ReplayFault fault;
     // The verdict's line after the file's name.
     std::string line;
     bool isError;
@@ -96,6 +97,8 @@ std::string edited(std::string text) {
 
 const std::string kGood = formatReplay(gameOf(42));
 const ReplayResult kFewerRows = {ReplayEnd::gameOver, 30000, GameMode::Classic, 40, 3, 110, 300000};
+const ReplayResult kStoppedAt4123 = {ReplayEnd::left, 4123, GameMode::Classic, 9, 1, 20, 41230};
+constexpr ReplayFault kNoFault = ReplayFault::none;
 
 class ReplayVerificationFailure : public ReplayVerification,
                                   public testing::WithParamInterface<FailureCase> {};
@@ -103,12 +106,9 @@ class ReplayVerificationFailure : public ReplayVerification,
 TEST_P(ReplayVerificationFailure, SaysWhyOnOneLine) {
     const FailureCase& failure = GetParam();
     const std::string path = failure.text ? file("the.replay", *failure.text) : missing();
-    const PlayReplay playBack = [&](const ReplayLog& log) -> std::optional<ReplayResult> {
+    const PlayReplay playBack = [&](const ReplayLog& log) {
         ++played_;
-        if (failure.playbackRefuses) {
-            return std::nullopt;
-        }
-        return failure.reached.value_or(log.result);
+        return PlayedReplay{failure.reached.value_or(log.result), failure.fault};
     };
     const ReplayVerdict verdict = verifyReplay(path, kVersion, playBack);
     EXPECT_FALSE(verdict.ok);
@@ -120,23 +120,39 @@ TEST_P(ReplayVerificationFailure, SaysWhyOnOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     Replays, ReplayVerificationFailure,
     testing::Values(
-        FailureCase{"edited", edited(kGood), std::nullopt, false,
+        FailureCase{"edited", edited(kGood), std::nullopt, kNoFault,
                     ": FAILED (the digest does not match: the replay was changed)", false, false},
-        FailureCase{"other_end", kGood, kFewerRows, false,
+        FailureCase{"other_end", kGood, kFewerRows, kNoFault,
                     ": FAILED (the playback reached classic, 40 rows, level 3, 110 pieces, 5:00, "
                     "game over at tick 30000; the replay says classic, 42 rows, level 3, 118 "
                     "pieces, 5:05, game over at tick 30500)",
                     false, true},
-        FailureCase{"unplayable", kGood, std::nullopt, true,
-                    ": FAILED (the game could not play it back)", false, true},
-        FailureCase{"foreign", std::string("# calvex records 1\n"), std::nullopt, false,
+        FailureCase{"board_differs", kGood, kStoppedAt4123, ReplayFault::boardDiffers,
+                    ": FAILED (the board differs at the lock of tick 4123)", false, true},
+        FailureCase{"lock_elsewhere", kGood, kStoppedAt4123, ReplayFault::lockElsewhere,
+                    ": FAILED (the pieces lock at other ticks than the replay's, first at tick "
+                    "4123)",
+                    false, true},
+        FailureCase{"event_past_end", kGood, kStoppedAt4123, ReplayFault::eventPastEnd,
+                    ": FAILED (an event past the game's end, which came at tick 4123)", false,
+                    true},
+        FailureCase{"game_left", kGood, kStoppedAt4123, ReplayFault::gameLeft,
+                    ": FAILED (an input left the game at tick 4123)", false, true},
+        FailureCase{"unknown_value", kGood, kStoppedAt4123, ReplayFault::valueUnknown,
+                    ": FAILED (a value the game does not know, at tick 4123)", false, true},
+        FailureCase{"out_of_order", kGood, kStoppedAt4123, ReplayFault::eventOutOfOrder,
+                    ": FAILED (an event out of order at tick 4123)", false, true},
+        FailureCase{"too_long", kGood, kStoppedAt4123, ReplayFault::tooLong,
+                    ": FAILED (longer than the longest game a replay holds)", false, true},
+        FailureCase{"foreign", std::string("# calvex records 1\n"), std::nullopt, kNoFault,
                     ":1: not a replay: the first line is not \"# calvex replay 1\"", true, false},
-        FailureCase{"truncated", kGood.substr(0, kGood.find("\n12 -Left") + 1), std::nullopt, false,
-                    ":23: the file ends here, cut short before its end line and digest", true,
-                    false},
-        FailureCase{"oversized", kGood + std::string(kLargestReplay, 'x'), std::nullopt, false,
+        FailureCase{"truncated", kGood.substr(0, kGood.find("\n12 -Left") + 1), std::nullopt,
+                    kNoFault, ":23: the file ends here, cut short before its end line and digest",
+                    true, false},
+        FailureCase{"oversized", kGood + std::string(kLargestReplay, 'x'), std::nullopt, kNoFault,
                     ": larger than 1 MiB", true, false},
-        FailureCase{"missing", std::nullopt, std::nullopt, false, ": no such file", true, false}),
+        FailureCase{"missing", std::nullopt, std::nullopt, kNoFault, ": no such file", true,
+                    false}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(ReplayVerification, EveryFileHasItsLineAndOnlyAllOkGivesZero) {

@@ -3,9 +3,12 @@
 # exit status of md5sum -c (0 all OK, 1 one not, 2 a wrong command line),
 # one line a file, a file that does not parse named with its line on
 # standard error, and nothing written in the player's folders.
-# Usage: verify_replay_command_test.sh CALVEX
+# Usage: verify_replay_command_test.sh CALVEX FIXTURES
+#   FIXTURES is tests/replays/, whose replays the bad ones are made from.
 set -u
 calvex=$(realpath "$1")
+fixtures=$(realpath "$2")
+source "$(dirname "$(realpath "$0")")/replay_version.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -39,6 +42,43 @@ for line in "$work/foreign.replay:1: not a replay" "$work/missing.replay: no suc
     "$work/damaged.replay:3: bad mode \"marathon\""; do
     grep -qF "$line" "$work/err" || fail "no line '$line' in: $(cat "$work/err")"
 done
+
+# Bad replays made from a good one of this version: each refused with one
+# line on standard error naming the file and its line, or one FAILED line
+# for a game that ends before its events do; status 1 each.
+version=$("$calvex" --version | sed -n 's/^calvex //p')
+good="$work/good.replay"
+as_version "$version" "$fixtures/game-over.replay" "$good"
+lines=$(wc -l <"$good")
+end_line=$((lines - 1))
+key_line=$(grep -n -m1 ' +Space$' "$good" | cut -d: -f1)
+last_tick=$(sed -n "$((lines - 2))p" "$good" | cut -d' ' -f1)
+head -c $(($(stat -c %s "$good") / 2)) "$good" >"$work/truncated.replay"
+cut_at=$(($(wc -l <"$work/truncated.replay") + 1))
+{ cat "$good"; head -c $((1024 * 1024)) /dev/zero | tr '\0' '#'; } >"$work/oversized.replay"
+sed '2s/.*/program 0.0.1/' "$good" >"$work/other-version.replay"
+sed "${key_line}s/+Space$/+F1/" "$good" >"$work/unknown-key.tmp"
+as_version "$version" "$work/unknown-key.tmp" "$work/unknown-key.replay"
+sed "${end_line}s/^end game-over [0-9]* /end game-over $((last_tick - 1)) /" "$good" >"$work/past-end.tmp"
+as_version "$version" "$work/past-end.tmp" "$work/past-end.replay"
+# The game over comes where it came, before the end and the event after it.
+sed -e "${end_line}i $((last_tick + 50)) +Left" \
+    -e "${end_line}s/^end game-over [0-9]* /end game-over $((last_tick + 100)) /" "$good" >"$work/after-over.tmp"
+as_version "$version" "$work/after-over.tmp" "$work/after-over.replay"
+while IFS='|' read -r name said stream; do
+    run --verify-replay "$work/$name.replay"
+    [ "$status" = 1 ] || fail "$name: status $status"
+    other=$([ "$stream" = err ] && echo out || echo err)
+    [ "$(wc -l <"$work/$stream")" = 1 ] && grep -qF "$work/$name.replay$said" "$work/$stream" &&
+        [ ! -s "$work/$other" ] || fail "$name: not the one line '$said': $(cat "$work/out" "$work/err")"
+done <<EOF_CASES
+truncated|:$cut_at: |err
+oversized|: larger than 1 MiB|err
+other-version|:2: played by calvex "0.0.1"|err
+unknown-key|:$key_line: unknown key "F1"|err
+past-end|:$end_line: the game ends at tick $((last_tick - 1)), before its last event|err
+after-over|: FAILED (an event past the game's end, which came at tick $last_tick)|out
+EOF_CASES
 
 [ -e "$work/data" ] || [ -e "$work/config" ] || [ -e "$work/home" ] &&
     fail "--verify-replay wrote in the player's folders"

@@ -73,6 +73,48 @@ move_highlight() {
 }
 plays_through "$(fresh_dir play "$data")"
 
+# A game played in the window leaves its replay, which --verify-replay
+# proves, lock by lock; the same replay edited by hand fails with status 1:
+# one event's tick moved (its digest no longer matches), or another board at
+# a lock, sealed anew.
+dir=$(fresh_dir replay "$data")
+XDG_DATA_HOME="$dir/data" start_game "$dir"
+wait_window '^Blokrin$' >/dev/null && wait_screen replay_menu shows_menu
+keys Return
+wait_screen replay_play shows_play
+keys space space Left space Right Right space Up space
+keys Escape Down Down Down Return
+wait_exit
+played=$(grep -l ' lock ' "$dir"/data/calvex/replays/*.replay 2>/dev/null | head -1)
+[ "$status" -eq 0 ] && [ -n "$played" ] && [ "$(grep -c ' lock ' "$played")" -ge 5 ]
+check "a game played in the window leaves a replay with its locks (status $status)" $?
+"$calvex" --verify-replay "$dir"/data/calvex/replays/*.replay >"$dir/verified" 2>&1
+verified=$?
+[ "$verified" -eq 0 ] && grep -F "$played: classic, " "$dir/verified" | grep -q ': OK$'
+passed=$?
+check "the replay of the game in the window verifies (status $verified: $(cat "$dir/verified"))" $passed
+# The first event that is alone at its tick and can move one tick on.
+moved=$(awk '/^[0-9]+ / { n++; t[n] = $1; l[n] = NR }
+    END { for (i = 2; i < n; i++) if (t[i] > t[i-1] && t[i] + 1 < t[i+1]) { print l[i]; exit } }' "$played")
+awk -v at="${moved:-0}" 'NR == at { $1 = $1 + 1 } { print }' "$played" >"$dir/moved.replay"
+"$calvex" --verify-replay "$dir/moved.replay" >"$dir/moved" 2>&1
+verified=$?
+[ -n "$moved" ] && [ "$verified" -eq 1 ] && ! cmp -s "$played" "$dir/moved.replay" &&
+    grep -qxF "$dir/moved.replay: FAILED (the digest does not match: the replay was changed)" "$dir/moved"
+passed=$?
+check "the replay with one event's tick moved fails (status $verified: $(cat "$dir/moved"))" $passed
+# The first lock's checksum with its last digit changed, the digest made anew.
+lock=$(awk '$2 == "lock" { print $1; exit }' "$played")
+awk '!done && $2 == "lock" { $3 = substr($3, 1, 7) (substr($3, 8) == "0" ? "1" : "0"); done = 1 }
+    { print }' "$played" | sed '$d' >"$dir/board.replay"
+printf 'md5 %s\n' "$(md5sum <"$dir/board.replay" | cut -d' ' -f1)" >>"$dir/board.replay"
+"$calvex" --verify-replay "$dir/board.replay" >"$dir/board" 2>&1
+verified=$?
+[ "$verified" -eq 1 ] &&
+    grep -qxF "$dir/board.replay: FAILED (the board differs at the lock of tick $lock)" "$dir/board"
+passed=$?
+check "the replay with another board at its first lock fails there (status $verified: $(cat "$dir/board"))" $passed
+
 # Closing the window.
 dir=$(fresh_dir close "$data")
 start_game "$dir"

@@ -40,6 +40,10 @@
 #include "shell/program/player_notices.h"
 #include "shell/program/record_keeper.h"
 #include "shell/program/records_writer.h"
+#include "shell/program/replay_proof.h"
+#include "shell/replay/replay_folder.h"
+#include "shell/replay/replay_text.h"
+#include "shell/replay/replay_verify.h"
 #include "shell/texts/interface_texts.h"
 
 namespace {
@@ -541,6 +545,54 @@ TEST_F(WithFixedPieces, AGameOverIsStoredInTheRecords) {
     EXPECT_EQ(noting.answers(),
               (std::vector<StoredGame>{
                   {{after.session.gameNumber, 1, false}, stored.records, GameMode::Classic, {}}}));
+}
+
+std::string textOfFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The replay with another board at its first lock, sealed anew.
+std::string withTheFirstLockChanged(const std::string& text) {
+    ReplayLog log = parseReplay(text, CALVEX_VERSION).log;
+    for (ReplayEvent& event : log.events) {
+        if (event.kind == ReplayEventKind::lock) {
+            event.value ^= 1;
+            break;
+        }
+    }
+    return formatReplay(log);
+}
+
+// The game over leaves its replay in the player's replays folder, which
+// the proof plays back to the same board at every lock and the same end;
+// the same replay with another board at a lock fails at that lock.
+TEST_F(WithFixedPieces, AGameLeavesAReplayThatVerifies) {
+    fake_platform::queueEvents(thenClose(aGameThatClearsARowAndItsCard()));
+    EXPECT_EQ(runCalvex(withArchive(true)), kExitQuit);
+    const PlaySnapshot after = snapshotPlay();
+    ASSERT_TRUE(after.session.gameEnded);
+    std::vector<std::filesystem::path> replays;
+    for (const auto& entry : std::filesystem::directory_iterator(replaysFolderPath())) {
+        if (textOfFile(entry.path()).find("\nend game-over ") != std::string::npos) {
+            replays.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(replays.size(), 1u);
+    const std::string file = replays[0].string();
+    const std::string text = textOfFile(file);
+    EXPECT_NE(text.find(" lock "), std::string::npos) << text;
+    const ReplayVerdict verdict = verifyReplay(file, CALVEX_VERSION, playBackReplay);
+    EXPECT_TRUE(verdict.ok) << verdict.line;
+    const std::string pieces = std::to_string(after.session.piecesPlaced) + " pieces";
+    EXPECT_NE(verdict.line.find(file + ": classic, "), std::string::npos) << verdict.line;
+    EXPECT_NE(verdict.line.find(", " + pieces + ", "), std::string::npos) << verdict.line;
+
+    const std::string edited = (scratch() / "edited.replay").string();
+    std::ofstream(edited, std::ios::binary) << withTheFirstLockChanged(text);
+    const ReplayVerdict refused = verifyReplay(edited, CALVEX_VERSION, playBackReplay);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.line, edited + ": FAILED (the board differs at the lock of tick 0)");
 }
 
 // Two games end and the window closes right after the second, while the

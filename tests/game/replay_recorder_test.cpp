@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <variant>
 #include <vector>
 
@@ -39,6 +40,14 @@ class ReplayRecorder : public GameTest {
     }
 
     static const std::vector<ReplayEvent> kDroppedPiece;
+
+    // The log's inputs, without the checksums of its locks.
+    static std::vector<ReplayEvent> inputsOf(const ReplayLog& log) {
+        std::vector<ReplayEvent> inputs;
+        std::copy_if(log.events.begin(), log.events.end(), std::back_inserter(inputs),
+                     [](const ReplayEvent& event) { return event.kind != ReplayEventKind::lock; });
+        return inputs;
+    }
 
     // The recordings handed over so far, in order.
     static std::vector<effect::ReplayRecorded> recordings() {
@@ -80,10 +89,10 @@ TEST_F(ReplayRecorder, TheStartIsTheStateTheHandlerThatBeganTheGameLeft) {
     const ReplayLog& left = *first[0].log;
     EXPECT_EQ(left.result.end, ReplayEnd::left);
     EXPECT_FALSE(left.start.menuVisible);
-    EXPECT_EQ(left.events, (std::vector<ReplayEvent>{{0, ReplayEventKind::keyDown, vk::Space},
-                                                     {0, ReplayEventKind::keyUp, vk::Space},
-                                                     {0, ReplayEventKind::keyDown, vk::Down},
-                                                     {0, ReplayEventKind::keyUp, vk::Down}}))
+    EXPECT_EQ(inputsOf(left), (std::vector<ReplayEvent>{{0, ReplayEventKind::keyDown, vk::Space},
+                                                        {0, ReplayEventKind::keyUp, vk::Space},
+                                                        {0, ReplayEventKind::keyDown, vk::Down},
+                                                        {0, ReplayEventKind::keyUp, vk::Down}}))
         << "without the Return that left it";
 
     release(vk::Return);
@@ -97,7 +106,7 @@ TEST_F(ReplayRecorder, TheStartIsTheStateTheHandlerThatBeganTheGameLeft) {
     EXPECT_FALSE(chosen.log->start.menuVisible);
     EXPECT_EQ(chosen.log->start.seed, 20261222u);
     EXPECT_EQ(chosen.log->start.heldKeys, std::vector<int>{vk::Return});
-    EXPECT_EQ(chosen.log->events,
+    EXPECT_EQ(inputsOf(*chosen.log),
               (std::vector<ReplayEvent>{{0, ReplayEventKind::keyUp, vk::Return},
                                         {0, ReplayEventKind::keyDown, vk::Space},
                                         {0, ReplayEventKind::keyUp, vk::Space}}));
@@ -160,7 +169,7 @@ TEST_F(ReplayRecorder, EveryInputToTheGameIsRecordedInTheOrderItCame) {
         {0, ReplayEventKind::sound, 0},
         {0, ReplayEventKind::screen, static_cast<std::int32_t>(ShellScreen::settings)},
     };
-    EXPECT_EQ(recordings()[0].log->events, expected) << "codes outside 0..255 left out";
+    EXPECT_EQ(inputsOf(*recordings()[0].log), expected) << "codes outside 0..255 left out";
 }
 
 TEST_F(ReplayRecorder, TheExitLeavesTheGameWithoutTheKeyThatChoseIt) {
@@ -171,7 +180,7 @@ TEST_F(ReplayRecorder, TheExitLeavesTheGameWithoutTheKeyThatChoseIt) {
     press(vk::Return);
     ASSERT_EQ(recordings().size(), 1u);
     EXPECT_EQ(recordings()[0].log->result.end, ReplayEnd::left);
-    EXPECT_EQ(recordings()[0].log->events, kDroppedPiece);
+    EXPECT_EQ(inputsOf(*recordings()[0].log), kDroppedPiece);
     EXPECT_TRUE(gameState.quitRequested);
 }
 

@@ -92,32 +92,50 @@ std::string checksumText(std::int32_t value) {
     return text.data();
 }
 
+// What happened, without the tick: one word, or a word and its value.
 std::string eventText(const ReplayEvent& event) {
-    std::string tick = std::to_string(event.tick) + " ";
     switch (event.kind) {
         case ReplayEventKind::keyDown:
-            return tick + "+" + keySpelling(event.value);
+            return "+" + keySpelling(event.value);
         case ReplayEventKind::keyUp:
-            return tick + "-" + keySpelling(event.value);
+            return "-" + keySpelling(event.value);
         case ReplayEventKind::focusGained:
-            return tick + "focus+";
+            return "focus+";
         case ReplayEventKind::focusLost:
-            return tick + "focus-";
+            return "focus-";
         case ReplayEventKind::panel:
-            return tick + "panel " + bitText(event.value != 0);
+            return std::string("panel ") + bitText(event.value != 0);
         case ReplayEventKind::sound:
-            return tick + "sound " + bitText(event.value != 0);
+            return std::string("sound ") + bitText(event.value != 0);
         case ReplayEventKind::screen:
-            return tick + "screen " +
+            return std::string("screen ") +
                    std::string(nameIn(kScreens, static_cast<ShellScreen>(event.value)));
         case ReplayEventKind::lateRound:
-            return tick + "late " + std::to_string(event.value);
+            return std::string("late ") + std::to_string(event.value);
         case ReplayEventKind::rest:
-            return tick + "rest " + std::to_string(event.value);
+            return std::string("rest ") + std::to_string(event.value);
         case ReplayEventKind::lock:
-            return tick + "lock " + checksumText(event.value);
+            return std::string("lock ") + checksumText(event.value);
     }
-    return tick;
+    return {};
+}
+
+// The events of one tick, on one line after it.
+std::string tickLineText(std::span<const ReplayEvent> ofOneTick) {
+    std::string line = std::to_string(ofOneTick.front().tick);
+    for (const ReplayEvent& event : ofOneTick) {
+        line += " " + eventText(event);
+    }
+    return line + "\n";
+}
+
+// Where the events of the tick of events[first] end.
+std::size_t endOfTick(std::span<const ReplayEvent> events, std::size_t first) {
+    std::size_t end = first;
+    while (end < events.size() && events[end].tick == events[first].tick) {
+        ++end;
+    }
+    return end;
 }
 
 std::string startText(const ReplayStart& start) {
@@ -421,13 +439,10 @@ ReplayEvent keyEvent(const Line& line, std::string_view word) {
     return {0, kind, line.keyOf(word.substr(1))};
 }
 
-ReplayEvent eventOf(const Line& line) {
-    if (line.valueCount() == 0) {
-        line.refuse("an event without what happened");
-    }
-    const std::string_view what = line.value(0);
+// The event whose word stands at `index`; moves `index` past its words.
+ReplayEvent eventAt(const Line& line, std::size_t& index) {
+    const std::string_view what = line.value(index++);
     if (what.starts_with('+') || what.starts_with('-')) {
-        line.expectValues(1);
         return keyEvent(line, what);
     }
     struct Kind {
@@ -449,20 +464,44 @@ ReplayEvent eventOf(const Line& line) {
         if (kind.word != what) {
             continue;
         }
-        line.expectValues(kind.hasValue ? 2 : 1);
+        if (!kind.hasValue) {
+            return {0, kind.kind, 0};
+        }
+        if (index == line.valueCount()) {
+            line.refuse(quoted(what) + " without its value");
+        }
+        const std::size_t at = index++;
         if (kind.kind == ReplayEventKind::screen) {
-            return {0, kind.kind, static_cast<std::int32_t>(line.namedAt(1, kScreens, "screen"))};
+            return {0, kind.kind, static_cast<std::int32_t>(line.namedAt(at, kScreens, "screen"))};
         }
         if (kind.kind == ReplayEventKind::lock) {
-            return {0, kind.kind, line.checksumAt(1)};
+            return {0, kind.kind, line.checksumAt(at)};
         }
         if (kind.kind == ReplayEventKind::lateRound || kind.kind == ReplayEventKind::rest) {
             return {0, kind.kind,
-                    static_cast<std::int32_t>(line.numberAt(1, 1, kLargestTicksSkipped, "ticks"))};
+                    static_cast<std::int32_t>(line.numberAt(at, 1, kLargestTicksSkipped, "ticks"))};
         }
-        return {0, kind.kind, kind.hasValue ? static_cast<std::int32_t>(line.bitAt(1, what)) : 0};
+        return {0, kind.kind, static_cast<std::int32_t>(line.bitAt(at, what))};
     }
     line.refuse("unknown event " + quoted(what));
+}
+
+// The events of one tick's line, in their order.
+void readTickLine(const Line& line, std::uint64_t tick, std::vector<ReplayEvent>& events) {
+    if (line.valueCount() == 0) {
+        line.refuse("an event without what happened");
+    }
+    if (!events.empty() && tick <= events.back().tick) {
+        line.refuse(tick == events.back().tick
+                        ? "tick " + std::to_string(tick) +
+                              " again: the events of a tick stand on one line"
+                        : "the tick goes down, from " + std::to_string(events.back().tick));
+    }
+    for (std::size_t index = 0; index < line.valueCount();) {
+        ReplayEvent event = eventAt(line, index);
+        event.tick = tick;
+        events.push_back(event);
+    }
 }
 
 ReplayResult resultOf(const Line& line) {
@@ -497,12 +536,7 @@ void readEventsAndResult(Lines& lines, ReplayLog& log) {
             line.refuse("unknown line " + quoted(line.keyword()) +
                         ": an event begins with its tick, the game's end with \"end\"");
         }
-        ReplayEvent event = eventOf(line);
-        event.tick = *tick;
-        if (!log.events.empty() && event.tick < log.events.back().tick) {
-            line.refuse("the tick goes down, from " + std::to_string(log.events.back().tick));
-        }
-        log.events.push_back(event);
+        readTickLine(line, *tick, log.events);
     }
 }
 
@@ -543,8 +577,11 @@ ReplayText parseReplay(std::string_view text, std::string_view programVersion) {
 std::string formatReplay(const ReplayLog& log) {
     std::string text =
         std::string(kFormatLine) + "\nprogram " + log.programVersion + "\n" + startText(log.start);
-    for (const ReplayEvent& event : log.events) {
-        text += eventText(event) + "\n";
+    const std::span<const ReplayEvent> events = log.events;
+    for (std::size_t first = 0; first < events.size();) {
+        const std::size_t end = endOfTick(events, first);
+        text += tickLineText(events.subspan(first, end - first));
+        first = end;
     }
     text += resultText(log.result);
     return text + "md5 " + digestOf(text) + "\n";

@@ -1,6 +1,6 @@
 // A replay's text: one thing a line, each line ended by LF alone, words
 // separated by one space. A game of ten minutes at about a piece a second
-// takes some six thousand lines, about 80 KB.
+// takes some three thousand lines, about 52 KB.
 //
 //   # calvex replay 1               the format and its version
 //   program 1.0.0                   the version of the program that played
@@ -24,11 +24,12 @@
 //   help-targets 0p+0 0p+0 0p+0     "nan" and reads back as the quiet NaN
 //   help-shape 0                    the showcase piece, 0 up (32 bits)
 //   menu-blink 0 1 0 1              the menu items' blink
-//   ...                             one event a line, see below
+//   ...                             a line for each tick with events
 //   end game-over 60000 classic 42 3 118 305000
 //   md5 0123456789abcdef0123456789abcdef
 //
-// An event is its tick and what happened:
+// A tick's line is the tick and what happened at it, in the order it acted,
+// "41234 +Space lock 9f3a1c2e -Space"; each event is one of:
 //
 //   41234 +Left          a key pressed (or repeated); replay_keys.h spells it
 //   41234 -Left          a key let go
@@ -42,9 +43,9 @@
 //   41234 lock 9f3a1c2e  a piece locked, leaving the board of this checksum
 //                        (lock_checksum.h), 8 lower-case hexadecimal digits
 //
-// The ticks never go down, and none passes the tick of the end line: how the
-// game ended (game-over or left), its tick, mode, rows, level, pieces and
-// milliseconds of play. The last line holds the MD5 digest of every byte
+// The ticks go up from line to line, and none passes the tick of the end
+// line: how the game ended (game-over or left), its tick, mode, rows,
+// level, pieces and milliseconds of play. The last line holds the MD5 digest of every byte
 // before it, in 32 lower-case hexadecimal digits.
 //
 // Numbers are plain decimal digits without a leading zero. The parser is

@@ -101,30 +101,13 @@ INSTANTIATE_TEST_SUITE_P(Logs, ReplayRoundTrip,
                                          RoundTripCase{"busy", busyGame()}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
-TEST(ReplayText, WritesOneShortLineAnEventWithKeysByName) {
+TEST(ReplayText, WritesTheEventsOfATickOnOneShortLineWithKeysByName) {
     const std::string text = formatReplay(busyGame());
     for (const char* line :
-         {"\n0 +Return\n",
-          "\n0 -Return\n",
-          "\n5 +Tab\n",
-          "\n5 +Pause\n",
-          "\n6 +Escape\n",
-          "\n7 +Up\n",
-          "\n7 +Right\n",
-          "\n8 +Down\n",
-          "\n9 -Z\n",
-          "\n9 -0\n",
-          "\n10 +#112\n",
-          "\n10 -#0\n",
-          "\n11 focus-\n",
-          "\n12 focus+\n",
-          "\n13 panel 1\n",
-          "\n15 sound 0\n",
-          "\n17 screen records\n",
-          "\n18 late 3\n",
-          "\n18 lock 9f3a1c2e\n",
-          "\n19 lock 00c0ffee\n",
-          "\n4000000000000 rest 120\n",
+         {"\n0 +Return -Return\n", "\n5 +Tab +Pause\n", "\n6 +Escape\n", "\n7 +Up +Right\n",
+          "\n8 +Down\n", "\n9 -Z -0\n", "\n10 +#112 -#0\n", "\n11 focus-\n", "\n12 focus+\n",
+          "\n13 panel 1\n", "\n15 sound 0\n", "\n17 screen records screen none\n",
+          "\n18 late 3 lock 9f3a1c2e\n", "\n19 lock 00c0ffee\n", "\n4000000000000 rest 120\n",
           "\nheld #0 Space Left 7 Q #255\n",
           "\nend left 4000000000000 challenge 4294967295 7 4294967295 4294967295\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "in\n" << text;
@@ -208,8 +191,8 @@ TEST_P(ReplayRefusal, NamesTheLineAndTheCause) {
 }
 
 const std::string kGood = formatReplay(busyGame());
-// The busy game's first event stands on line 22, its first lock on line 43,
-// its end on line 46.
+// The busy game's first tick of events stands on line 22, its first lock on
+// line 36, its end on line 39.
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReplayRefusal,
     testing::Values(
@@ -233,49 +216,53 @@ INSTANTIATE_TEST_SUITE_P(
                     "ascending"},
         RefusalCase{"float_not_canonical", resealedWith("\nspin -0p+0\n", "\nspin -0.0p+0\n"), 16,
                     "bad number"},
-        RefusalCase{"unknown_key", resealedWith("\n10 +#112\n", "\n10 +F1\n"), 32,
+        RefusalCase{"unknown_key", resealedWith("\n10 +#112 ", "\n10 +F1 "), 28,
                     "unknown key \"F1\""},
-        RefusalCase{"key_code_too_large", resealedWith("\n10 +#112\n", "\n10 +#256\n"), 32,
+        RefusalCase{"key_code_too_large", resealedWith("\n10 +#112 ", "\n10 +#256 "), 28,
                     "unknown key \"#256\""},
-        RefusalCase{"blank_line", resealedWith("\n0 +Return\n", "\n\n0 +Return\n"), 22,
+        RefusalCase{"blank_line", resealedWith("\n0 +Return ", "\n\n0 +Return "), 22,
                     "an empty line"},
-        RefusalCase{"unknown_event", resealedWith("\n18 late 3\n", "\n18 jump\n"), 42,
+        RefusalCase{"unknown_event", resealedWith("\n18 late 3 ", "\n18 jump "), 36,
                     "unknown event"},
-        RefusalCase{"unknown_line", resealedWith("\n18 late 3\n", "\nlate 3 18\n"), 42,
+        RefusalCase{"unknown_line", resealedWith("\n18 late 3 ", "\nlate 3 18 "), 36,
                     "unknown line"},
-        RefusalCase{"late_by_nothing", resealedWith("\n18 late 3\n", "\n18 late 0\n"), 42,
+        RefusalCase{"late_by_nothing", resealedWith("\n18 late 3 ", "\n18 late 0 "), 36,
                     "bad ticks \"0\""},
-        RefusalCase{"tick_past_64_bits", resealedWith("\n9 -Z\n", "\n18446744073709551616 -Z\n"),
-                    30, "unknown line"},
-        RefusalCase{"lock_upper_case", resealedWith(" lock 9f3a1c2e\n", " lock 9F3A1C2E\n"), 43,
+        RefusalCase{"tick_past_64_bits", resealedWith("\n9 -Z ", "\n18446744073709551616 -Z "), 27,
+                    "unknown line"},
+        RefusalCase{"lock_upper_case", resealedWith(" lock 9f3a1c2e\n", " lock 9F3A1C2E\n"), 36,
                     "bad checksum \"9F3A1C2E\""},
-        RefusalCase{"lock_short", resealedWith(" lock 9f3a1c2e\n", " lock 9f3a1c2\n"), 43,
+        RefusalCase{"lock_short", resealedWith(" lock 9f3a1c2e\n", " lock 9f3a1c2\n"), 36,
                     "bad checksum"},
-        RefusalCase{"lock_long", resealedWith(" lock 9f3a1c2e\n", " lock 9f3a1c2e0\n"), 43,
+        RefusalCase{"lock_long", resealedWith(" lock 9f3a1c2e\n", " lock 9f3a1c2e0\n"), 36,
                     "bad checksum"},
-        RefusalCase{"lock_not_hex", resealedWith(" lock 9f3a1c2e\n", " lock 9f3a1c2g\n"), 43,
+        RefusalCase{"lock_not_hex", resealedWith(" lock 9f3a1c2e\n", " lock 9f3a1c2g\n"), 36,
                     "bad checksum"},
-        RefusalCase{"lock_signed", resealedWith(" lock 9f3a1c2e\n", " lock -f3a1c2e\n"), 43,
+        RefusalCase{"lock_signed", resealedWith(" lock 9f3a1c2e\n", " lock -f3a1c2e\n"), 36,
                     "bad checksum"},
-        RefusalCase{"lock_without_checksum", resealedWith(" lock 9f3a1c2e\n", " lock\n"), 43,
-                    "takes 2 values"},
-        RefusalCase{"decreasing_tick", resealedWith("\n9 -Z\n", "\n6 -Z\n"), 30,
+        RefusalCase{"lock_without_checksum", resealedWith(" lock 9f3a1c2e\n", " lock\n"), 36,
+                    "\"lock\" without its value"},
+        RefusalCase{"decreasing_tick", resealedWith("\n9 -Z ", "\n6 -Z "), 27,
                     "the tick goes down"},
+        RefusalCase{"tick_on_two_lines", resealedWith("\n8 +Down\n", "\n7 +Down\n"), 26,
+                    "tick 7 again"},
+        RefusalCase{"event_without_tick_line", resealedWith("\n8 +Down\n", "\n8\n"), 26,
+                    "an event without what happened"},
         RefusalCase{"event_past_end",
-                    resealedWith("end left 4000000000000", "end left 3999999999999"), 46,
+                    resealedWith("end left 4000000000000", "end left 3999999999999"), 39,
                     "before its last event"},
         RefusalCase{"crlf", replaced(kGood, "\nmode challenge\n", "\nmode challenge\r\n"), 3,
                     "CR LF"},
-        RefusalCase{"truncated_in_events", kGood.substr(0, kGood.find("\n13 panel") + 1), 36,
+        RefusalCase{"truncated_in_events", kGood.substr(0, kGood.find("\n13 panel") + 1), 31,
                     "cut short"},
-        RefusalCase{"truncated_in_digest", kGood.substr(0, kGood.size() - 5), 47, "cut short"},
-        RefusalCase{"bad_digest_syntax", replaced(kGood, "\nmd5 ", "\nmd5 X"), 47, "bad digest"},
-        RefusalCase{"after_digest", kGood + "\n", 48, "more after the digest"},
+        RefusalCase{"truncated_in_digest", kGood.substr(0, kGood.size() - 5), 40, "cut short"},
+        RefusalCase{"bad_digest_syntax", replaced(kGood, "\nmd5 ", "\nmd5 X"), 40, "bad digest"},
+        RefusalCase{"after_digest", kGood + "\n", 41, "more after the digest"},
         RefusalCase{"oversized", kGood + std::string(kLargestReplay, '#'), 1, "larger than 1 MiB"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(ReplayText, AnEditedReplayReadsButItsDigestDoesNotMatch) {
-    const ReplayText parsed = parseReplay(replaced(kGood, "\n9 -Z\n", "\n9 -Y\n"), kVersion);
+    const ReplayText parsed = parseReplay(replaced(kGood, "\n9 -Z ", "\n9 -Y "), kVersion);
     ASSERT_EQ(parsed.badLine, 0u) << parsed.problem;
     EXPECT_FALSE(parsed.digestMatches);
 }

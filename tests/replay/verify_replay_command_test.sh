@@ -51,13 +51,13 @@ good="$work/good.replay"
 as_version "$version" "$fixtures/game-over.replay" "$good"
 lines=$(wc -l <"$good")
 end_line=$((lines - 1))
-key_line=$(grep -n -m1 ' +Space$' "$good" | cut -d: -f1)
+key_line=$(grep -n -m1 ' +Space\( \|$\)' "$good" | cut -d: -f1)
 last_tick=$(sed -n "$((lines - 2))p" "$good" | cut -d' ' -f1)
 head -c $(($(stat -c %s "$good") / 2)) "$good" >"$work/truncated.replay"
 cut_at=$(($(wc -l <"$work/truncated.replay") + 1))
 { cat "$good"; head -c $((1024 * 1024)) /dev/zero | tr '\0' '#'; } >"$work/oversized.replay"
 sed '2s/.*/program 0.0.1/' "$good" >"$work/other-version.replay"
-sed "${key_line}s/+Space$/+F1/" "$good" >"$work/unknown-key.tmp"
+sed "${key_line}s/ +Space\( \|$\)/ +F1\1/" "$good" >"$work/unknown-key.tmp"
 as_version "$version" "$work/unknown-key.tmp" "$work/unknown-key.replay"
 sed "${end_line}s/^end game-over [0-9]* /end game-over $((last_tick - 1)) /" "$good" >"$work/past-end.tmp"
 as_version "$version" "$work/past-end.tmp" "$work/past-end.replay"

@@ -104,8 +104,10 @@ verified=$?
 passed=$?
 check "the replay with one event's tick moved fails (status $verified: $(cat "$dir/moved"))" $passed
 # The first lock's checksum with its last digit changed, the digest made anew.
-lock=$(awk '$2 == "lock" { print $1; exit }' "$played")
-awk '!done && $2 == "lock" { $3 = substr($3, 1, 7) (substr($3, 8) == "0" ? "1" : "0"); done = 1 }
+# A lock stands among the events of its tick's line, its checksum after it.
+lock=$(awk '/^[0-9]+ / { for (i = 2; i < NF; i++) if ($i == "lock") { print $1; exit } }' "$played")
+awk '/^[0-9]+ / && !done { for (i = 2; i < NF; i++) if ($i == "lock") {
+        $(i + 1) = substr($(i + 1), 1, 7) (substr($(i + 1), 8) == "0" ? "1" : "0"); done = 1; break } }
     { print }' "$played" | sed '$d' >"$dir/board.replay"
 printf 'md5 %s\n' "$(md5sum <"$dir/board.replay" | cut -d' ' -f1)" >>"$dir/board.replay"
 "$calvex" --verify-replay "$dir/board.replay" >"$dir/board" 2>&1

@@ -264,6 +264,16 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const ::testing::TestParamInfo<ScriptCase>& tested) { return tested.param.name; });
 
+TEST_F(ReplayPlaybackTest, AdvancesToTheTickAskedForAndNoFurther) {
+    const Played played = recordScript(classicFor(2500));
+    ReplayPlayback playback(played.log);
+    for (const std::uint64_t tick : {std::uint64_t{1}, std::uint64_t{700}, std::uint64_t{701}}) {
+        playback.advanceTo(tick);
+        EXPECT_EQ(playback.tick(), tick);
+    }
+    EXPECT_FALSE(playback.finished());
+}
+
 TEST_F(ReplayPlaybackTest, PacedTickByTickItReachesWhatItReachesAtOnce) {
     const Played played = recordScript(with(classicFor(2500), [](GameScript& s) {
         s.pause = TickSpan{300, 700};

@@ -204,4 +204,29 @@ TEST_F(ReplayRecorder, NothingIsRecordedWhileRecordingIsOffOrOnceItEnded) {
     EXPECT_EQ(recordings().size(), 1u);
 }
 
+TEST_F(ReplayRecorder, AGameLongerThanARecordingHoldsIsLeftWithinIt) {
+    {
+        const std::lock_guard lock(gameMutex());
+        recordTimerLoopStart();
+        recordRound(1, 1);
+    }
+    startRecordedGame();
+    lockAPiece();
+    {
+        // Rounds on time to just before the longest, then one that comes
+        // late far past it.
+        const std::lock_guard lock(gameMutex());
+        recordRound(kLongestReplayTicks - 1, kLongestReplayTicks - 1);
+        recordRound(kLongestReplayTicks + 1000, kLongestReplayTicks);
+    }
+    {
+        const std::lock_guard lock(gameMutex());
+        recordTimerLoopEnd();
+    }
+    ASSERT_EQ(recordings().size(), 1u) << "the game was not left at the longest";
+    const ReplayResult& result = recordings()[0].log->result;
+    EXPECT_EQ(result.end, ReplayEnd::left);
+    EXPECT_LE(result.tick, kLongestReplayTicks) << "a recording no playback takes";
+}
+
 }  // namespace

@@ -45,7 +45,8 @@ TEST(ReplayNames, OnlyTheProgramsOwnNamesAreReplaysOfTheProgram) {
           "2027-01-05-140500-classic-42-1.replay", "2027-01-05-140500-classic-42-02.replay",
           "2027-01-05-140500-classic-4x.replay", "2027-01-05 140500-classic-42.replay",
           "2027-01-05-14050-classic-42.replay", "2027-01-05-140500-classic--42.replay",
-          "2027-01-05-140500-classic-42-2-3.replay", "2027-01-05-140500-classic-42-.replay"}) {
+          "2027-01-05-140500-classic-42-2-3.replay", "2027-01-05-140500-classic-42-.replay",
+          "2027-01-05-140500-classic-12345678901.replay"}) {
         EXPECT_FALSE(isProgramReplayName(foreign)) << foreign;
     }
 }

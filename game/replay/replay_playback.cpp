@@ -83,15 +83,12 @@ void setStartFields(const ReplayStart& start) {
 
 ReplayPlayback::ReplayPlayback(ReplayLog log)
     : log_(std::move(log)), scheduler_(gameTimers(), TimerClock::time_point{}) {
-    recordingWasOn_ = replayRecordingOn();
-    endReplayRecording();
+    suspendReplayRecording();
     setStart();
 }
 
 ReplayPlayback::~ReplayPlayback() {
-    if (recordingWasOn_) {
-        beginReplayRecording();
-    }
+    resumeReplayRecording();
 }
 
 void ReplayPlayback::setStart() {

@@ -1,7 +1,6 @@
 #include "shell/replay/replay_verify.h"
 
-#include "shell/profile/profile_files.h"
-#include "shell/replay/replay_text.h"
+#include "shell/replay/replay_reading.h"
 
 namespace {
 
@@ -26,10 +25,6 @@ ReplayVerdict failed(const std::string& file, const std::string& why) {
     return {false, file + ": FAILED (" + why + ")", false};
 }
 
-ReplayVerdict unreadable(const std::string& line) {
-    return {false, line, true};
-}
-
 }  // namespace
 
 std::string resultSummary(const ReplayResult& result) {
@@ -41,27 +36,20 @@ std::string resultSummary(const ReplayResult& result) {
 
 ReplayVerdict verifyReplay(const std::string& file, std::string_view programVersion,
                            const PlayReplay& playBack) {
-    const FileContents contents = readSmallRegularFile(file, kLargestReplay);
-    if (contents.result == FileReadResult::Missing) {
-        return unreadable(file + ": no such file");
+    const ReplayReading reading = readReplayFile(file, programVersion);
+    if (!reading.log) {
+        return {false, reading.error, true};
     }
-    if (contents.result != FileReadResult::Read) {
-        return unreadable(file + ": " + whyNotRead(contents));
-    }
-    const ReplayText parsed = parseReplay(contents.text, programVersion);
-    if (parsed.badLine != 0) {
-        return unreadable(file + ":" + std::to_string(parsed.badLine) + ": " + parsed.problem);
-    }
-    if (!parsed.digestMatches) {
+    if (!reading.digestMatches) {
         return failed(file, "the digest does not match: the replay was changed");
     }
-    const std::optional<ReplayResult> reached = playBack(parsed.log);
+    const std::optional<ReplayResult> reached = playBack(*reading.log);
     if (!reached) {
         return failed(file, "the game could not play it back");
     }
-    if (*reached != parsed.log.result) {
+    if (*reached != reading.log->result) {
         return failed(file, "the playback reached " + fullSummary(*reached) + "; the replay says " +
-                                fullSummary(parsed.log.result));
+                                fullSummary(reading.log->result));
     }
     return {true, file + ": " + resultSummary(*reached) + ": OK", false};
 }

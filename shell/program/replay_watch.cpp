@@ -41,8 +41,8 @@ std::optional<ReplayWatchView> view;
 
 void showView() {
     const std::lock_guard lock(viewMutex);
-    view = ReplayWatchView{watch->pace.speed(), watch->pace.paused(), watch->playback.finished(),
-                           watch->changed};
+    view = ReplayWatchView{watch->playback.tick(), watch->pace.speed(), watch->pace.paused(),
+                           watch->playback.finished(), watch->changed};
 }
 
 // The speed of keys 1 to 4.

@@ -28,6 +28,8 @@ enum class WatchEnd : std::uint8_t {
 };
 
 struct ReplayWatchView {
+    // The tick the playback has reached.
+    std::uint64_t tick = 0;
     int speed = 1;
     bool paused = false;
     bool ended = false;

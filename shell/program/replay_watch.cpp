@@ -154,6 +154,7 @@ std::vector<std::u16string> replayWatchLines() {
     } else {
         lines.push_back(drawnText(shown->paused ? Text::ReplayPaused : Text::ReplayPlaying,
                                   {{"speed", speed}}));
+        lines.push_back(drawnText(Text::ReplayKeys));
     }
     if (shown->changed) {
         lines.push_back(drawnText(Text::ReplayChanged));

@@ -170,11 +170,12 @@ enum class Text : std::uint8_t {
     // A replay chosen on the records screen that cannot be watched: the
     // {file} and the {problem}.
     NoticeReplayUnwatchable,
-    // While a replay is watched, a line in the top left corner: its {speed}
-    // (1, 2, 4 or 8) as it plays, paused, or its end; and under it, when its
-    // digest does not match, that it was changed.
+    // While a replay is watched, lines in the top left corner: its {speed}
+    // (1, 2, 4 or 8) as it plays or paused, with the keys under it, or its
+    // end; and last, when its digest does not match, that it was changed.
     ReplayPlaying,
     ReplayPaused,
+    ReplayKeys,
     ReplayEnded,
     ReplayChanged,
     Count

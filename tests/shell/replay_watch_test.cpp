@@ -348,8 +348,9 @@ TEST_F(ReplayWatch, PauseStopsThePlaybackUntilPressedAgain) {
     ASSERT_TRUE(view);
     EXPECT_FALSE(view->paused);
     EXPECT_GT(view->tick, pausedTicks.back()) << "going on after the second P";
-    EXPECT_EQ(overlayOf(snapshotPlay()).replayLines.front(),
-              drawnText(Text::ReplayPlaying, {{"speed", "1"}}));
+    EXPECT_EQ(overlayOf(snapshotPlay()).replayLines,
+              (std::vector<std::u16string>{drawnText(Text::ReplayPlaying, {{"speed", "1"}}),
+                                           drawnText(Text::ReplayKeys)}));
 }
 
 TEST_F(ReplayWatch, ThePlayersKeysNeverReachTheWatchedGame) {

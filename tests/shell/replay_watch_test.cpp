@@ -375,6 +375,7 @@ class RecordsScreenReplays : public ReplayWatch {
   protected:
     void SetUp() override {
         environment_.set("XDG_DATA_HOME", scratch_.path().string());
+        environment_.set("APPDATA", scratch_.path().string());
         ReplayWatch::SetUp();
         std::filesystem::create_directories(replaysFolderPath());
         writeReplay("kept.replay");

@@ -41,10 +41,36 @@ KeyBindings& keyBindings() {
     return bindings;
 }
 
+// The key whose press ended a watching, while it is held: its repeats and
+// its release go nowhere, so that a held Escape or Enter does not go on to
+// close the records screen or watch the replay again. Another key pressed,
+// or a change of focus (after which no release may come), ends that. Main
+// thread only.
+std::optional<int> keyThatEndedWatching;
+
+bool endingKeyTakes(const platform::Event& event) {
+    using platform::EventType;
+    if (!keyThatEndedWatching) {
+        return false;
+    }
+    const bool isKey = event.type == EventType::KeyDown || event.type == EventType::KeyUp;
+    const bool focus = event.type == EventType::FocusGained || event.type == EventType::FocusLost;
+    const bool sameKey = isKey && event.virtualKey == *keyThatEndedWatching;
+    if (focus || (event.type == EventType::KeyDown && !sameKey) ||
+        (event.type == EventType::KeyUp && sameKey)) {
+        keyThatEndedWatching.reset();
+        return sameKey;
+    }
+    return sameKey;
+}
+
 // While a replay is watched the player's keys, pads and focus changes go to
 // the watching, never to the game; the window's own events go on.
 bool watchTakes(const platform::Event& event) {
     using platform::EventType;
+    if (endingKeyTakes(event)) {
+        return true;
+    }
     if (!watchingReplay()) {
         return false;
     }
@@ -52,6 +78,9 @@ bool watchTakes(const platform::Event& event) {
         case EventType::KeyDown:
             takeWatchKey(event.virtualKey, keyBindings().gameKeyOf(event.virtualKey) == vk::Pause,
                          platform::nowMicroseconds());
+            if (!watchingReplay()) {
+                keyThatEndedWatching = event.virtualKey;
+            }
             return true;
         case EventType::FocusGained:
         case EventType::FocusLost:

@@ -438,6 +438,33 @@ TEST_F(RecordsScreenReplays, EnterOnAnEntryWatchesItsReplay) {
     EXPECT_EQ(snapshotPlay().session.shellScreen, ShellScreen::records) << "back on the records";
 }
 
+// The key that ends the watching, held down: its repeats neither close the
+// records screen nor watch the replay again; once let go, it works again.
+TEST_F(RecordsScreenReplays, TheHeldKeyThatEndsTheWatchingDoesNothingMore) {
+    for (const int key : {vk::Escape, vk::Return}) {
+        windowProc(keyDown(vk::Return));
+        windowProc(Event{EventType::KeyUp, 0, 0, vk::Return});
+        ASSERT_TRUE(watchingReplay());
+        // Enter ends the watching only after the end.
+        if (key == vk::Return) {
+            advanceWatching(platform::nowMicroseconds() + 3600000000ULL);
+            ASSERT_TRUE(replayWatchView()->ended);
+        }
+        windowProc(keyDown(key));
+        windowProc(keyDown(key));
+        windowProc(keyDown(key));
+        EXPECT_FALSE(watchingReplay()) << key;
+        EXPECT_EQ(openScreen(), ShellScreen::records) << key;
+        windowProc(Event{EventType::KeyUp, 0, 0, key});
+    }
+    windowProc(keyDown(vk::Return));
+    EXPECT_TRUE(watchingReplay()) << "Enter, let go and pressed again, watches again";
+    windowProc(keyDown(vk::Escape));
+    windowProc(Event{EventType::KeyUp, 0, 0, vk::Escape});
+    windowProc(keyDown(vk::Escape));
+    EXPECT_EQ(openScreen(), ShellScreen::none) << "Escape closes the screen again";
+}
+
 TEST_F(RecordsScreenReplays, AnEntryWhoseReplayIsGoneGivesANoticeNamingTheFile) {
     windowProc(keyDown(vk::Down));
     const PlaySnapshot before = snapshotPlay();

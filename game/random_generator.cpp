@@ -42,6 +42,14 @@ int drawRandom() {
     return static_cast<int>(nextOutput() >> 17U);
 }
 
+std::uint64_t randomState() {
+    return state;
+}
+
+void setRandomState(std::uint64_t saved) {
+    state = saved;
+}
+
 void setSeedSourceForTesting(SeedSource source) {
     seedSource = source != nullptr ? source : calendarSeconds;
 }

@@ -16,6 +16,11 @@ void seedRandom(std::uint32_t seed);
 // The next draw, evenly spread over 0..32767.
 int drawRandom();
 
+// The generator's whole state, to be put back later: where a recorded
+// game played on the same generator leaves the live game's draws alone.
+std::uint64_t randomState();
+void setRandomState(std::uint64_t saved);
+
 // Test seam: where seedFromClock takes its seed. The game never sets it.
 using SeedSource = std::uint32_t (*)();
 void setSeedSourceForTesting(SeedSource source);

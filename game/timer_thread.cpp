@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -31,18 +32,39 @@ std::uint64_t settledSlotOf(const TickScheduler& scheduler) {
     return due == 0 ? 0 : due - 1;
 }
 
+// Guarded by the game lock.
+bool loopHeld = false;
+
 // A round of due ticks runs whole under one hold of the game lock, so an
-// event falls only between two rounds and names the round before it.
-TimerClock::time_point runRound(TickScheduler& scheduler, TimerClock::time_point now) {
+// event falls only between two rounds and names the round before it. None
+// runs while the loop is held: then the answer is none.
+std::optional<TimerClock::time_point> runRound(TickScheduler& scheduler,
+                                               TimerClock::time_point now) {
     const std::lock_guard lock(gameMutex());
+    if (loopHeld) {
+        return std::nullopt;
+    }
     recordRound(scheduler.slotOf(now), scheduler.slotOf(scheduler.nextDue()));
     return scheduler.runDue(now);
 }
 
-void endRest(TickScheduler& scheduler, TimerClock::time_point now) {
+// A rest that ends while the loop is held goes on, so that the ticks of the
+// whole hold are dropped at once, on release.
+bool endRest(TickScheduler& scheduler, TimerClock::time_point now) {
     const std::lock_guard lock(gameMutex());
+    if (loopHeld) {
+        return false;
+    }
     scheduler.skipOverdue(now);
     recordRestEnd(settledSlotOf(scheduler));
+    return true;
+}
+
+void rest(TickScheduler& scheduler, const TimerLoopClock& clock) {
+    clock.sleepUntil(kNoDeadline);
+    while (!endRest(scheduler, clock.now()) && !gameState.quitRequested) {
+        clock.sleepUntil(kNoDeadline);
+    }
 }
 
 void beginRounds() {
@@ -85,16 +107,17 @@ void runTimerLoop(TickScheduler& scheduler, const TimerLoopClock& clock,
                   const AfterTicks& afterTicks) {
     beginRounds();
     while (!gameState.quitRequested) {
-        const TimerClock::time_point next = runRound(scheduler, clock.now());
-        afterTicks();
+        const std::optional<TimerClock::time_point> next = runRound(scheduler, clock.now());
+        if (next) {
+            afterTicks();
+        }
         if (gameState.quitRequested) {
             break;
         }
-        if (ticksAtRest()) {
-            clock.sleepUntil(kNoDeadline);
-            endRest(scheduler, clock.now());
+        if (!next || ticksAtRest()) {
+            rest(scheduler, clock);
         } else {
-            clock.sleepUntil(next);
+            clock.sleepUntil(*next);
         }
     }
     endRounds();
@@ -113,6 +136,19 @@ void startTimerThread(std::function<void()> atStart, AfterTicks afterTicks) {
             atStart();
             timerThread(afterTicks);
         });
+}
+
+void holdTimerLoop() {
+    const std::lock_guard lock(gameMutex());
+    loopHeld = true;
+}
+
+void releaseTimerLoop() {
+    {
+        const std::lock_guard lock(gameMutex());
+        loopHeld = false;
+    }
+    wakeTimerThread();
 }
 
 void stopTimerThread() {

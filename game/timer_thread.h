@@ -34,8 +34,17 @@ using AfterTicks = std::function<void()>;
 // While no tick can act (ticksAtRest) it rests instead, and the ticks that
 // fall due meanwhile are dropped: the timers go on in their phase, as if
 // those ticks had run and done nothing.
+// While the loop is held (holdTimerLoop) it runs no round and rests the
+// same way, and on release drops the ticks that fell due meanwhile.
 void runTimerLoop(
     TickScheduler& scheduler, const TimerLoopClock& clock, const AfterTicks& afterTicks = [] {});
+
+// For the shell, which plays a recorded game on the same globals; each takes
+// the game lock. Once holdTimerLoop returns no round of the timer loop runs
+// until releaseTimerLoop, which wakes the loop: its rest then ends as any
+// rest does, and the live recording marks it as one.
+void holdTimerLoop();
+void releaseTimerLoop();
 
 // The thread body: the game timers on the real clock. Returns 0.
 int timerThread(const AfterTicks& afterTicks = [] {});

@@ -85,17 +85,14 @@ void setStartFields(const ReplayStart& start) {
 
 ReplayPlayback::ReplayPlayback(ReplayLog log)
     : log_(std::move(log)), scheduler_(gameTimers(), TimerClock::time_point{}) {
-    recordingWasOn_ = replayRecordingOn();
-    endReplayRecording();
+    suspendReplayRecording();
     setLockCheck([this](std::uint32_t checksum) { checkLock(checksum); });
     setStart();
 }
 
 ReplayPlayback::~ReplayPlayback() {
     setLockCheck({});
-    if (recordingWasOn_) {
-        beginReplayRecording();
-    }
+    resumeReplayRecording();
 }
 
 void ReplayPlayback::setStart() {

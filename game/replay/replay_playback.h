@@ -28,9 +28,9 @@ enum class ReplayFault : std::uint8_t {
 
 class ReplayPlayback {
   public:
-    // Ends the recording of the live game (replay_recorder.h) and sets the
-    // game to the log's start. Recording, if it was on, is on again once
-    // the playback is destroyed.
+    // Sets the live game's recording aside (replay_recorder.h) and sets the
+    // game to the log's start. The recording goes on where it stood once
+    // the playback is destroyed and the live game is back.
     explicit ReplayPlayback(ReplayLog log);
     ~ReplayPlayback();
     ReplayPlayback(const ReplayPlayback&) = delete;
@@ -68,7 +68,6 @@ class ReplayPlayback {
 
     ReplayLog log_;
     TickScheduler scheduler_;
-    bool recordingWasOn_ = false;
     std::size_t nextEvent_ = 0;
     std::uint64_t tick_ = 0;
     std::uint32_t gameNumber_ = 0;

@@ -35,6 +35,13 @@ std::optional<std::uint64_t> settledSlot;
 bool loopRunning = false;
 std::function<void(std::uint32_t)> lockCheck;
 
+// The live recording while a recorded game is played back.
+struct SetAside {
+    bool recordingOn = false;
+    std::optional<Recording> current;
+};
+std::optional<SetAside> setAside;
+
 GameMode modeNow() {
     return gameState.challengeMode ? GameMode::Challenge : GameMode::Classic;
 }
@@ -177,6 +184,23 @@ void endReplayRecording() {
 bool replayRecordingOn() {
     const std::lock_guard lock(gameMutex());
     return recordingOn;
+}
+
+void suspendReplayRecording() {
+    const std::lock_guard lock(gameMutex());
+    setAside = SetAside{recordingOn, std::move(current)};
+    current.reset();
+    recordingOn = false;
+}
+
+void resumeReplayRecording() {
+    const std::lock_guard lock(gameMutex());
+    if (!setAside) {
+        return;
+    }
+    recordingOn = setAside->recordingOn;
+    current = std::move(setAside->current);
+    setAside.reset();
 }
 
 void recordNewGame(std::uint32_t seed) {

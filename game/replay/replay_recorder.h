@@ -22,6 +22,13 @@ void endReplayRecording();
 
 bool replayRecordingOn();
 
+// Sets the live game's recording aside, and records nothing, until
+// resumeReplayRecording puts it back as it was: while a recorded game is
+// played back on the same globals, the live one goes on being recorded
+// once it is restored. One recording at a time is set aside.
+void suspendReplayRecording();
+void resumeReplayRecording();
+
 // The hooks of the game logic, each called with the game lock held.
 
 // From newGame, before it resets anything: the game before it is left,

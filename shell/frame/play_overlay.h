@@ -87,6 +87,9 @@ struct PlayOverlay {
     // The notices of the player's files, over every screen; the shell words
     // them too.
     std::vector<std::u16string> fileNotices;
+    // While a replay is watched, its state in the top left corner; the
+    // shell words them too.
+    std::vector<std::u16string> replayLines;
 
     bool operator==(const PlayOverlay&) const = default;
 };

@@ -114,6 +114,16 @@ void drawPauseLine(const std::u16string& line) {
     drawWhiteLine(line, -5.5f, 3.3f);
 }
 
+// A replay's state under the sound-off notice and the classic view's pause
+// line, a line under another.
+void drawReplayLines(const std::vector<std::u16string>& lines) {
+    float bottom = 3.05f;
+    for (const std::u16string& line : lines) {
+        drawTextLine(line, -5.5f, bottom, 1.0f, 0.85f, 0.3f, TextSize::note);
+        bottom -= 0.25f;
+    }
+}
+
 // The bottom left corner is free on every screen: below the menu's last
 // item, left of the level lamps, and left of the board however it turns.
 // The classic panel's lines stand 20 pixels apart at 800 x 600, the first
@@ -389,5 +399,6 @@ void drawPlayOverlay(const FrameDescription& frame, const PlayOverlay& overlay) 
     }
     drawOverlayScreen(frame, overlay);
     drawFileNotices(overlay.fileNotices);
+    drawReplayLines(overlay.replayLines);
     glColor3f(1.0f, 1.0f, 1.0f);
 }

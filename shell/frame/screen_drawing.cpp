@@ -51,6 +51,8 @@ void drawTitle(const std::u16string& title) {
 constexpr std::array<float, RecordsPage::kColumns> kRecordsColumns = {15.0f,  58.0f,  108.0f,
                                                                       152.0f, 205.0f, 270.0f};
 constexpr float kLastGameMarkLeft = 386.0f;
+// The mark of the chosen entry, left of its place.
+constexpr float kChosenEntryLeft = 3.0f;
 constexpr float kRecordsPitch = 16.5f;
 
 void drawCells(const RecordsPage::Cells& cells, float bottom, const Colour& colour) {
@@ -71,7 +73,11 @@ float drawRecordsMode(const RecordsPage& page, const RecordsPage::Mode& mode, fl
     bottom += kRecordsPitch + 2.0f;
     for (std::size_t row = 0; row < mode.rows.size(); ++row) {
         const bool last = row == mode.lastGameRow;
-        drawCells(mode.rows[row], bottom, last ? kGold : kWhite);
+        const bool chosen = row == mode.chosenRow;
+        drawCells(mode.rows[row], bottom, last || chosen ? kGold : kWhite);
+        if (chosen) {
+            drawLine(u">", xAt(kChosenEntryLeft), yAt(bottom), kGold);
+        }
         if (last) {
             drawLine(page.lastGameMark, xAt(kLastGameMarkLeft), yAt(bottom), kGold);
         }

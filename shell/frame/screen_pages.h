@@ -10,7 +10,8 @@
 #include <vector>
 
 // The records screen: the title, then for each mode its title, the column
-// headings and its rows (or the words of no records), then how to close it.
+// headings and its rows (or the words of no records), one of them chosen,
+// then how to close it.
 struct RecordsPage {
     static constexpr std::size_t kColumns = 6;
     using Cells = std::array<std::u16string, kColumns>;
@@ -20,6 +21,8 @@ struct RecordsPage {
         std::vector<Cells> rows;
         // The row of the last game, or none.
         std::size_t lastGameRow = kNoRow;
+        // The row highlighted, whose replay Enter plays, or none.
+        std::size_t chosenRow = kNoRow;
 
         bool operator==(const Mode&) const = default;
     };

@@ -26,6 +26,8 @@
 #include "shell/program/player_settings.h"
 #include "shell/program/record_keeper.h"
 #include "shell/program/records_writer.h"
+#include "shell/program/replay_watch.h"
+#include "shell/replay/replay_reading.h"
 
 namespace {
 
@@ -51,9 +53,26 @@ DataSearch findDataArchive(const CalvexOptions& options) {
     return search;
 }
 
+// The replay of --replay, read before any window opens; a replay that
+// cannot be read is said on standard error.
+std::optional<ReplayReading> readReplayToWatch(const CalvexOptions& options) {
+    if (!options.replayFile) {
+        return std::nullopt;
+    }
+    ReplayReading reading = readReplayFile(*options.replayFile, CALVEX_VERSION);
+    if (!reading.log) {
+        std::fprintf(stderr, "%s\n", reading.error.c_str());
+    }
+    return reading;
+}
+
 }  // namespace
 
 int runCalvex(const CalvexOptions& options, GameStore storeGame, ReplayStore storeReplay) {
+    const std::optional<ReplayReading> replay = readReplayToWatch(options);
+    if (replay && !replay->log) {
+        return kExitStartFailed;
+    }
     std::string displayProblem;
     if (!platform::connectDisplay(displayProblem)) {
         std::fprintf(stderr, "no display: %s; start calvex in a graphical session\n",
@@ -76,8 +95,11 @@ int runCalvex(const CalvexOptions& options, GameStore storeGame, ReplayStore sto
     setStartingLevel(settings.startingLevel);
     setPanelVisible(settings.panelOn);
     setClassicView(settings.classicView);
-    // The start of the first game's replay holds the view it is seen in.
-    beginReplayRecording();
+    // The start of the first game's replay holds the view it is seen in. A
+    // replay watched is never itself recorded, nor the game behind it.
+    if (!replay) {
+        beginReplayRecording();
+    }
     newGame();
     DataSearch archive = findDataArchive(options);
     const bool windowReady =
@@ -91,7 +113,13 @@ int runCalvex(const CalvexOptions& options, GameStore storeGame, ReplayStore sto
     connectGameEffects(records);
     startTimerThread([] { platform::nameCurrentThread("calvex-timer"); }, wakeForNewPicture);
     startGamepadInput();
+    if (replay) {
+        startWatching(*replay->log, replay->digestMatches, WatchEnd::quit,
+                      platform::nowMicroseconds());
+    }
     runMainLoop(records);
+    // The live game back, and its recording, before the timers stop.
+    stopWatching();
     stopGamepadInput();
     stopTimersAndSound();
     // A game that ended just before the quit is stored too.

@@ -90,6 +90,11 @@ constexpr OptionSpec kOptions[] = {
          line.action = CommandLine::Action::PrintRecords;
          return true;
      }},
+    {"--replay", "FILE",
+     [](CommandLine& line, std::string_view file) {
+         line.options.replayFile = std::string(file);
+         return !file.empty();
+     }},
     {"--version", "",
      [](CommandLine& line, std::string_view) {
          line.action = CommandLine::Action::ShowVersion;
@@ -201,6 +206,9 @@ std::string usageText() {
         "  --write-settings       add the settings in force to the settings file,\n"
         "                         making it if need be and keeping its own lines,\n"
         "                         and exit\n"
+        "  --replay FILE          watch the replay FILE in the window: P pauses, 1 2 3 4\n"
+        "                         play at 1x 2x 4x 8x, Escape (or any key after its\n"
+        "                         end) quits; nothing is written\n"
         "  --verify-replay FILE...\n"
         "                         play each replay back without a window and say\n"
         "                         whether it reaches the board it stores at every\n"
@@ -215,7 +223,9 @@ std::string usageText() {
         "help screen in the menu lists every key and the gamepad's buttons.\n"
         "In the menu or a paused game, R shows the records and O the settings,\n"
         "where the keys, the panel, the language, the sound and the starting\n"
-        "level are chosen and saved at once; Escape closes them.\n"
+        "level are chosen and saved at once; Escape closes them. On the records,\n"
+        "Up and Down choose a game and Enter watches its replay, with the keys of\n"
+        "--replay; Escape, or any key after its end, goes back to the records.\n"
         "\n";
     const std::string files =
         "The keys can be chosen in " + std::string(kSettingsFileText) +
@@ -231,9 +241,9 @@ std::string usageText() {
            "in the program's folder, then in ../share/calvex/ beside that folder.\n"
 #endif
            "\n"
-           "Exit status: 0 when the game is quit, 1 when it cannot start, 2 when the\n"
-           "command line is wrong; for --verify-replay, 0 when every replay is OK,\n"
-           "1 otherwise.\n";
+           "Exit status: 0 when the game is quit, 1 when it cannot start (or the\n"
+           "replay of --replay cannot be read), 2 when the command line is wrong; for\n"
+           "--verify-replay, 0 when every replay is OK, 1 otherwise.\n";
 }
 
 std::string versionText() {

@@ -17,6 +17,9 @@ struct CalvexOptions {
     WindowOptions window;
     // The interface's language from --lang, over the settings and the system.
     std::optional<Language> language;
+    // The replay named with --replay, watched in the window instead of a
+    // game played.
+    std::optional<std::string> replayFile;
 };
 
 struct CommandLine {

@@ -10,6 +10,7 @@
 #include "shell/platform/platform.h"
 #include "shell/program/record_keeper.h"
 #include "shell/program/replay_keeper.h"
+#include "shell/program/replay_watch.h"
 
 namespace {
 
@@ -35,10 +36,17 @@ class ShellEffects final : public EffectSink {
     void operator()(effect::Turn) const { play(soundBlobs.moveSound); }
     void operator()(effect::MenuMove) const { play(soundBlobs.menuSound); }
     void operator()(effect::ColourReset) const { glColor3f(1.0f, 1.0f, 1.0f); }
-    void operator()(const effect::GameEnded& ended) const { records_->handOver(endedNow(ended)); }
+    // A replay being watched keeps no records.
+    void operator()(const effect::GameEnded& ended) const {
+        if (!watchingReplay()) {
+            records_->handOver(endedNow(ended));
+        }
+    }
     // The replay writer takes it.
     void operator()(const effect::ReplayRecorded& recorded) const {
-        records_->handOver(recordedNow(recorded.gameNumber, recorded.log));
+        if (!watchingReplay()) {
+            records_->handOver(recordedNow(recorded.gameNumber, recorded.log));
+        }
     }
 
   private:

@@ -8,6 +8,7 @@
 #include "game/keyboard.h"
 #include "game/quit_signal.h"
 #include "game/timer_rest.h"
+#include "game/virtual_keys.h"
 #include "shell/frame/frame_dirty.h"
 #include "shell/frame/frame_picture.h"
 #include "shell/frame/scene.h"
@@ -18,6 +19,7 @@
 #include "shell/program/player_facts.h"
 #include "shell/program/record_keeper.h"
 #include "shell/program/replay_keeper.h"
+#include "shell/program/replay_watch.h"
 
 namespace {
 
@@ -40,6 +42,66 @@ KeyBindings& keyBindings() {
     return bindings;
 }
 
+// The key whose press ended a watching, while it is held: its repeats and
+// its release go nowhere, so that a held Escape or Enter does not go on to
+// close the records screen or watch the replay again. Another key pressed,
+// or a change of focus (after which no release may come), ends that. Main
+// thread only.
+std::optional<int> keyThatEndedWatching;
+
+bool endingKeyTakes(const platform::Event& event) {
+    using platform::EventType;
+    if (!keyThatEndedWatching) {
+        return false;
+    }
+    const bool isKey = event.type == EventType::KeyDown || event.type == EventType::KeyUp;
+    const bool focus = event.type == EventType::FocusGained || event.type == EventType::FocusLost;
+    const bool sameKey = isKey && event.virtualKey == *keyThatEndedWatching;
+    if (focus || (event.type == EventType::KeyDown && !sameKey) ||
+        (event.type == EventType::KeyUp && sameKey)) {
+        keyThatEndedWatching.reset();
+        return sameKey;
+    }
+    return sameKey;
+}
+
+// While a replay is watched the player's keys, pads and focus changes go to
+// the watching, never to the game; the window's own events go on.
+bool watchTakes(const platform::Event& event) {
+    using platform::EventType;
+    if (endingKeyTakes(event)) {
+        return true;
+    }
+    if (!watchingReplay()) {
+        return false;
+    }
+    switch (event.type) {
+        case EventType::KeyDown:
+            takeWatchKey(event.virtualKey, keyBindings().gameKeyOf(event.virtualKey) == vk::Pause,
+                         platform::nowMicroseconds());
+            if (!watchingReplay()) {
+                keyThatEndedWatching = event.virtualKey;
+            }
+            return true;
+        case EventType::FocusGained:
+        case EventType::FocusLost:
+            noteWatchFocus(event.type == EventType::FocusGained);
+            return true;
+        case EventType::KeyUp:
+        case EventType::PadDown:
+        case EventType::PadUp:
+            return true;
+        case EventType::Size:
+        case EventType::Close:
+        case EventType::Quit:
+        case EventType::ToggleFullscreen:
+        case EventType::Hidden:
+        case EventType::Exposed:
+            return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 void useKeyBindings(const Settings& settings) {
@@ -48,6 +110,9 @@ void useKeyBindings(const Settings& settings) {
 
 void windowProc(const platform::Event& event) {
     using platform::EventType;
+    if (watchTakes(event)) {
+        return;
+    }
     switch (event.type) {
         case EventType::Size:
             resizeScene(event.width, event.height);
@@ -106,8 +171,9 @@ void windowProc(const platform::Event& event) {
 
 // A frame is drawn only when the window needs one, at most once a refresh
 // period; otherwise the loop sleeps until an event, a tick that changed the
-// picture (wakeForNewPicture), an answer of the records writer or a held pad
-// direction's next repeat.
+// picture (wakeForNewPicture), an answer of the records writer, a held pad
+// direction's next repeat or the next tick of a replay being watched, which
+// the loop plays itself.
 void runMainLoop(RecordsWriter& records) {
     const std::uint64_t period = framePeriodMicroseconds();
     std::uint64_t nextFrame = platform::nowMicroseconds();
@@ -123,10 +189,15 @@ void runMainLoop(RecordsWriter& records) {
         showStoredGames(records.takeAnswers());
         showStoredReplays(records.takeReplayAnswers());
         const std::uint64_t now = platform::nowMicroseconds();
-        if (openScreen() == ShellScreen::none) {
-            repeatHeldPadKeys(now);
+        std::uint64_t wakeAt = platform::kNoDeadline;
+        if (watchingReplay()) {
+            wakeAt = advanceWatching(now).value_or(platform::kNoDeadline);
+        } else {
+            if (openScreen() == ShellScreen::none) {
+                repeatHeldPadKeys(now);
+            }
+            wakeAt = nextPadRepeat().value_or(platform::kNoDeadline);
         }
-        std::uint64_t wakeAt = nextPadRepeat().value_or(platform::kNoDeadline);
         const PlaySnapshot snapshot = snapshotPlay();
         const FramePicture picture =
             pictureOf(snapshot.game, snapshot.session, overlayOf(snapshot));

@@ -7,8 +7,10 @@
 #include "game/game_lock.h"
 #include "game/piece_lifecycle.h"
 #include "game/play_session.h"
+#include "game/tick_count.h"
 #include "game/virtual_keys.h"
 #include "shell/frame/frame_description.h"
+#include "shell/platform/platform.h"
 #include "shell/profile/settings_store.h"
 #include "shell/program/line_wrap.h"
 #include "shell/program/main_loop.h"
@@ -16,7 +18,10 @@
 #include "shell/program/player_notices.h"
 #include "shell/program/player_settings.h"
 #include "shell/program/records_on_screen.h"
+#include "shell/program/replay_watch.h"
 #include "shell/program/settings_screen.h"
+#include "shell/replay/replay_folder.h"
+#include "shell/replay/replay_reading.h"
 #include "shell/texts/interface_texts.h"
 #include "shell/texts/utf16_from_utf8.h"
 
@@ -24,6 +29,9 @@ namespace {
 
 struct Screens {
     ShellScreen open = ShellScreen::none;
+    // The records screen's chosen entry, counted over both modes' rows in
+    // the screen's order.
+    std::size_t chosenEntry = 0;
     Settings inForce = defaultSettings();
     std::optional<SettingsScreen> settings;
 };
@@ -90,6 +98,7 @@ void save(SettingsScreen& screen) {
 void openOn(int physicalKey) {
     const std::lock_guard lock(screensMutex);
     if (physicalKey == vk::KeyR) {
+        screens.chosenEntry = 0;
         show(ShellScreen::records);
         return;
     }
@@ -117,6 +126,54 @@ void workSettingsScreen(int physicalKey) {
     }
 }
 
+// The replay of a records entry: said on the screen and on standard error
+// when the entry names none or it cannot be read, else watched.
+void watchReplayOf(const GameRecord& record) {
+    const std::string file = record.replay.empty() || replaysFolderPath().empty()
+                                 ? record.replay
+                                 : (replaysFolderPath() / record.replay).string();
+    if (record.replay.empty()) {
+        const std::string problem = filledText(Text::NoticeReplayUnwatchable,
+                                               {{"file", "-"}, {"problem", "no replay was kept"}});
+        std::fprintf(stderr, "calvex: %s\n", problem.c_str());
+        playerNotices().post(problem, fastTicksSoFar());
+        return;
+    }
+    const ReplayReading reading = readReplayFile(file, CALVEX_VERSION);
+    if (!reading.log) {
+        std::fprintf(stderr, "calvex: %s\n", reading.error.c_str());
+        playerNotices().post(filledText(Text::NoticeReplayUnwatchable,
+                                        {{"file", file}, {"problem", reading.problem}}),
+                             fastTicksSoFar());
+        return;
+    }
+    startWatching(*reading.log, reading.digestMatches, WatchEnd::backToTheGame,
+                  platform::nowMicroseconds());
+}
+
+// Up and Down move the chosen entry, Enter watches its replay, Escape
+// closes the screen.
+void workRecordsScreen(int physicalKey) {
+    if (physicalKey == vk::Escape) {
+        closeScreens();
+        return;
+    }
+    const std::vector<GameRecord> listed = recordsInScreenOrder();
+    std::size_t chosen = 0;
+    {
+        const std::lock_guard lock(screensMutex);
+        if (physicalKey == vk::Up && screens.chosenEntry > 0) {
+            --screens.chosenEntry;
+        } else if (physicalKey == vk::Down && screens.chosenEntry + 1 < listed.size()) {
+            ++screens.chosenEntry;
+        }
+        chosen = screens.chosenEntry;
+    }
+    if (physicalKey == vk::Return && chosen < listed.size()) {
+        watchReplayOf(listed[chosen]);
+    }
+}
+
 }  // namespace
 
 void useScreenSettings(const Settings& settings) {
@@ -133,9 +190,7 @@ bool takeScreenKey(int physicalKey) {
             }
             return false;
         case ShellScreen::records:
-            if (physicalKey == vk::Escape) {
-                closeScreens();
-            }
+            workRecordsScreen(physicalKey);
             return true;
         case ShellScreen::settings:
             workSettingsScreen(physicalKey);
@@ -155,7 +210,7 @@ ScreenPages currentScreenPages() {
     const std::lock_guard lock(screensMutex);
     pages.open = screens.open;
     if (screens.open == ShellScreen::records) {
-        pages.records = recordsPageOf(recordsTableNow());
+        pages.records = recordsPageOf(recordsTableNow(), screens.chosenEntry);
     } else if (screens.open == ShellScreen::settings) {
         pages.settings = settingsPageOf(screens.settings->view());
     }
@@ -168,8 +223,9 @@ void closeScreens() {
     screens.settings.reset();
 }
 
-RecordsPage recordsPageOf(const RecordsTable& table) {
+RecordsPage recordsPageOf(const RecordsTable& table, std::size_t chosenEntry) {
     RecordsPage page;
+    std::size_t entry = 0;
     page.title = utf16FromUtf8(table.title);
     page.headings = cellsOf(table.headings);
     for (std::size_t mode = 0; mode < table.modes.size(); ++mode) {
@@ -178,6 +234,9 @@ RecordsPage recordsPageOf(const RecordsTable& table) {
         for (const RecordsTableRow& row : table.modes[mode].rows) {
             if (row.lastGame) {
                 shown.lastGameRow = shown.rows.size();
+            }
+            if (entry++ == chosenEntry) {
+                shown.chosenRow = shown.rows.size();
             }
             shown.rows.push_back(cellsOf(row.cells));
         }

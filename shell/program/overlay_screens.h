@@ -1,7 +1,10 @@
 // The records and settings screens in the running game: R and O open them
 // from the menu and while the pause holds the game, and while one is open
 // every key press goes to it, before the bindings map it, so the settings
-// screen can capture any physical key. Escape closes either. Neither opens
+// screen can capture any physical key. Escape closes either. On the records
+// screen Up and Down choose an entry and Enter watches its replay
+// (replay_watch.h); one that cannot be read is said in a notice naming the
+// file and why, and on standard error. Neither opens
 // over the result card or in the classic view. The screen open is the play
 // session's (PlaySession::shellScreen), so frames show it. A change on
 // the settings screen is put to work at once (keys, pause notice, panel,
@@ -43,9 +46,10 @@ struct ScreenPages {
 
 ScreenPages currentScreenPages();
 
-// The pages as frames draw them: the records table, the settings screen's
-// view, and texts in lines that fit left of the well.
-RecordsPage recordsPageOf(const RecordsTable& table);
+// The pages as frames draw them: the records table with its chosen entry
+// (counted over both modes, Classic's first), the settings screen's view,
+// and texts in lines that fit left of the well.
+RecordsPage recordsPageOf(const RecordsTable& table, std::size_t chosenEntry = 0);
 SettingsPage settingsPageOf(const SettingsScreenView& view);
 std::vector<std::u16string> pageLinesOf(const std::vector<std::string>& texts);
 

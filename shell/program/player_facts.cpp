@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "shell/program/overlay_screens.h"
+#include "shell/program/replay_watch.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ PlayOverlay overlayOf(const PlaySnapshot& snapshot) {
     PlayOverlay overlay = describeOverlay(snapshot.game, snapshot.session, currentPlayerFacts());
     ScreenPages pages = currentScreenPages();
     overlay.fileNotices = std::move(pages.notices);
+    overlay.replayLines = replayWatchLines();
     // The session's screen decides, as the frame's description does.
     if (snapshot.session.shellScreen == ShellScreen::records) {
         overlay.recordsPage = std::move(pages.records);

@@ -26,3 +26,11 @@ RecordsTable recordsTableNow() {
     const std::lock_guard lock(shownMutex);
     return recordsTableOf(shownRecords, lastGamePlace, interfaceLanguage());
 }
+
+std::vector<GameRecord> recordsInScreenOrder() {
+    const std::lock_guard lock(shownMutex);
+    std::vector<GameRecord> listed = bestOfMode(shownRecords, GameMode::Classic);
+    const std::vector<GameRecord> challenge = bestOfMode(shownRecords, GameMode::Challenge);
+    listed.insert(listed.end(), challenge.begin(), challenge.end());
+    return listed;
+}

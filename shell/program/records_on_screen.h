@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/game_records.h"
@@ -18,3 +19,7 @@ void setLastGamePlace(const std::optional<LastGamePlace>& place);
 
 // The records screen's table in the interface's language.
 RecordsTable recordsTableNow();
+
+// The records in the order the screen lists them, Classic's best first,
+// then Challenge's.
+std::vector<GameRecord> recordsInScreenOrder();

@@ -1,8 +1,7 @@
 #include "shell/replay/replay_verify.h"
 
-#include "shell/profile/profile_files.h"
 #include "shell/replay/replay_fault_text.h"
-#include "shell/replay/replay_text.h"
+#include "shell/replay/replay_reading.h"
 
 namespace {
 
@@ -27,10 +26,6 @@ ReplayVerdict failed(const std::string& file, const std::string& why) {
     return {false, file + ": FAILED (" + why + ")", false};
 }
 
-ReplayVerdict unreadable(const std::string& line) {
-    return {false, line, true};
-}
-
 }  // namespace
 
 std::string resultSummary(const ReplayResult& result) {
@@ -42,27 +37,20 @@ std::string resultSummary(const ReplayResult& result) {
 
 ReplayVerdict verifyReplay(const std::string& file, std::string_view programVersion,
                            const PlayReplay& playBack) {
-    const FileContents contents = readSmallRegularFile(file, kLargestReplay);
-    if (contents.result == FileReadResult::Missing) {
-        return unreadable(file + ": no such file");
+    const ReplayReading reading = readReplayFile(file, programVersion);
+    if (!reading.log) {
+        return {false, reading.error, true};
     }
-    if (contents.result != FileReadResult::Read) {
-        return unreadable(file + ": " + whyNotRead(contents));
-    }
-    const ReplayText parsed = parseReplay(contents.text, programVersion);
-    if (parsed.badLine != 0) {
-        return unreadable(file + ":" + std::to_string(parsed.badLine) + ": " + parsed.problem);
-    }
-    if (!parsed.digestMatches) {
+    if (!reading.digestMatches) {
         return failed(file, "the digest does not match: the replay was changed");
     }
-    const PlayedReplay played = playBack(parsed.log);
+    const PlayedReplay played = playBack(*reading.log);
     if (played.fault != ReplayFault::none) {
         return failed(file, faultText(played.fault, played.reached.tick));
     }
-    if (played.reached != parsed.log.result) {
+    if (played.reached != reading.log->result) {
         return failed(file, "the playback reached " + fullSummary(played.reached) +
-                                "; the replay says " + fullSummary(parsed.log.result));
+                                "; the replay says " + fullSummary(reading.log->result));
     }
     return {true, file + ": " + resultSummary(played.reached) + ": OK", false};
 }

@@ -119,4 +119,10 @@ const TextEntries kChineseTexts = {{
     {Text::NoticeSettingsFile, "设置文件有问题: {problem}"},
     {Text::NoticeRecordsFile, "纪录文件有问题: {problem}"},
     {Text::NoticeReplayFile, "录像没有保存: {problem}"},
+    {Text::NoticeReplayUnwatchable, "录像 {file} 无法播放: {problem}"},
+    {Text::ReplayPlaying, "录像 {speed} 倍速播放"},
+    {Text::ReplayPaused, "录像暂停 ({speed} 倍速)"},
+    {Text::ReplayKeys, "P 暂停, 1 2 3 4 倍速, ESC 键结束"},
+    {Text::ReplayEnded, "录像播放完毕: 按任意键返回"},
+    {Text::ReplayChanged, "此录像已被改动: 校验码不符"},
 }};

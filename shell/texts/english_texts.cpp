@@ -120,4 +120,10 @@ const TextEntries kEnglishTexts = {{
     {Text::NoticeSettingsFile, "In the settings file: {problem}"},
     {Text::NoticeRecordsFile, "In the records file: {problem}"},
     {Text::NoticeReplayFile, "The replay is not saved: {problem}"},
+    {Text::NoticeReplayUnwatchable, "The replay {file} cannot be played: {problem}"},
+    {Text::ReplayPlaying, "Replay at {speed}x"},
+    {Text::ReplayPaused, "Replay paused at {speed}x"},
+    {Text::ReplayKeys, "P pause, 1 2 3 4 speed, Esc ends"},
+    {Text::ReplayEnded, "The replay has ended: any key goes back"},
+    {Text::ReplayChanged, "This replay was changed: its digest does not match"},
 }};

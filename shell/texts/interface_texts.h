@@ -167,6 +167,17 @@ enum class Text : std::uint8_t {
     NoticeSettingsFile,
     NoticeRecordsFile,
     NoticeReplayFile,
+    // A replay chosen on the records screen that cannot be watched: the
+    // {file} and the {problem}.
+    NoticeReplayUnwatchable,
+    // While a replay is watched, lines in the top left corner: its {speed}
+    // (1, 2, 4 or 8) as it plays or paused, with the keys under it, or its
+    // end; and last, when its digest does not match, that it was changed.
+    ReplayPlaying,
+    ReplayPaused,
+    ReplayKeys,
+    ReplayEnded,
+    ReplayChanged,
     Count
 };
 

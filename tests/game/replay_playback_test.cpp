@@ -11,6 +11,7 @@
 #include <mutex>
 #include <ostream>
 #include <thread>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -21,9 +22,11 @@
 #include "game/play_session.h"
 #include "game/quit_signal.h"
 #include "game/random_generator.h"
+#include "game/replay/live_game_aside.h"
 #include "game/replay/replay_recorder.h"
 #include "game/timer_thread.h"
 #include "game/virtual_keys.h"
+#include "game_fixture.h"
 #include "scripted_game.h"
 #include "test_deadline.h"
 
@@ -381,6 +384,77 @@ TEST_F(ReplayPlaybackTest, AKeyHeldAcrossTheStartActsInThePlaybackToo) {
     const PlayedBack back = playBack(recorded);
     EXPECT_TRUE(back.matches);
     EXPECT_EQ(back.boards, boards);
+}
+
+auto sessionFieldsOf(const PlaySession& s) {
+    return std::make_tuple(s.paused, s.panelVisible, s.classicView, s.gameNumber, s.piecesPlaced,
+                           s.playMilliseconds, s.gameEnded, s.resultCardShown, s.shellScreen);
+}
+
+// Counts the recordings handed over and keeps the last.
+class Recordings final : public EffectSink {
+  public:
+    void onEffect(const Effect& effect) noexcept override {
+        if (const auto* replay = std::get_if<effect::ReplayRecorded>(&effect)) {
+            ++count;
+            last = *replay->log;
+        }
+    }
+
+    int count = 0;
+    ReplayLog last;
+};
+
+std::vector<ReplayEventKind> kindsOf(const ReplayLog& log) {
+    std::vector<ReplayEventKind> kinds;
+    for (const ReplayEvent& event : log.events) {
+        kinds.push_back(event.kind);
+    }
+    return kinds;
+}
+
+// A game watched between two inputs of the live one: the live game comes
+// back whole, and its one recording holds the inputs of both sides.
+TEST_F(ReplayPlaybackTest, APlaybackSetsTheLiveRecordingAsideAndTheLiveGameComesBack) {
+    const Played watched =
+        recordScript(with(classicFor(1500), [](GameScript& s) { s.careless = true; }));
+    Recordings recordings;
+    setEffectSink(&recordings);
+    setSeedSourceForTesting([] { return 11u; });
+    beginReplayRecording();
+    {
+        const std::lock_guard lock(gameMutex());
+        newGame();
+        gameState.menuVisible = false;
+    }
+    onKeyDown(vk::Left);
+    onKeyUp(vk::Left);
+    const PlaySnapshot before = snapshotPlay();
+    const std::uint64_t randomBefore = randomState();
+    {
+        const LiveGameAside aside;
+        {
+            ReplayPlayback playback(watched.log);
+            playback.runToEnd();
+            EXPECT_TRUE(playback.matchesLog());
+        }
+        aside.restore();
+    }
+    const PlaySnapshot after = snapshotPlay();
+    EXPECT_TRUE(fieldsOf(after.game) == fieldsOf(before.game));
+    EXPECT_TRUE(sessionFieldsOf(after.session) == sessionFieldsOf(before.session));
+    EXPECT_EQ(randomState(), randomBefore);
+    EXPECT_EQ(recordings.count, 0) << "nothing recorded while watching";
+    onKeyDown(vk::Space);
+    onKeyUp(vk::Space);
+    endReplayRecording();
+    setEffectSink(nullptr);
+    EXPECT_EQ(recordings.count, 1);
+    EXPECT_EQ(kindsOf(recordings.last),
+              (std::vector<ReplayEventKind>{ReplayEventKind::keyDown, ReplayEventKind::keyUp,
+                                            ReplayEventKind::keyDown, ReplayEventKind::lock,
+                                            ReplayEventKind::keyUp}));
+    EXPECT_EQ(recordings.last.start.seed, 11u);
 }
 
 TEST_F(ReplayPlaybackTest, AnInputMovedByOneTickPlaysBackToAnotherResult) {

@@ -2,22 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <mutex>
 #include <ostream>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "game/game_lock.h"
 #include "game/keyboard.h"
+#include "game/piece_lifecycle.h"
 #include "game/play_session.h"
 #include "game/quit_signal.h"
+#include "game/replay/replay_playback.h"
+#include "game/replay/replay_recorder.h"
 #include "game/virtual_keys.h"
 #include "game_fixture.h"
 
@@ -243,6 +249,106 @@ TEST_F(TimerThread, APausedGameRestsUntilAnEventAndItsTicksResumeInPhase) {
     EXPECT_EQ(falls, std::vector<std::int64_t>{3000})
         << "the first fall at the level's next tick, none at the event";
     EXPECT_EQ(playSession.playMilliseconds, 1000u) << "the ticks of 2510 to 3500 ms only";
+}
+
+// A hold runs no round, whatever wakes the loop meanwhile; on release the
+// ticks that fell due are dropped and the timers go on in their phase.
+TEST_F(TimerThread, AHeldLoopRunsNoRoundUntilReleasedAndResumesInPhase) {
+    startPlaying(1);
+    holdTimerLoop();
+    EventClock clock;
+    clock.limit = milliseconds(3500);
+    clock.events = {{milliseconds(1500), [] { tap(vk::Left); }},
+                    {milliseconds(2505), releaseTimerLoop}};
+    TickScheduler scheduler(gameTimers(), clock.now);
+    std::vector<std::int64_t> falls;
+    int rounds = 0;
+    std::int32_t row = gameState.pieceRow;
+    runTimerLoop(scheduler, clock.seam(), [&] {
+        ++rounds;
+        if (gameState.pieceRow != row) {
+            row = gameState.pieceRow;
+            falls.push_back(millisecondsOf(clock.now));
+        }
+    });
+    ASSERT_GE(clock.deadlines.size(), 3u);
+    EXPECT_EQ(clock.deadlines[0], kRest) << "held from the start";
+    EXPECT_EQ(clock.deadlines[1], kRest) << "a key does not end the hold's rest";
+    EXPECT_EQ(clock.deadlines[2], 2510) << "the 10 ms timer in its phase";
+    EXPECT_EQ(falls, std::vector<std::int64_t>{3000}) << "the first fall at the level's next tick";
+    EXPECT_EQ(rounds, 1 + 100) << "one as the rest ends, then those of 2510 to 3500 ms only";
+    EXPECT_EQ(playSession.playMilliseconds, 1000u);
+}
+
+TEST_F(TimerThread, ReleasingTheHoldWakesTheRestingLoop) {
+    startPlaying(1);
+    holdTimerLoop();
+    std::promise<void> resting;
+    std::once_flag restSeen;
+    TimerLoopClock clock = steadyTimerLoopClock();
+    clock.sleepUntil = [&, sleep = clock.sleepUntil](TimerClock::time_point deadline) {
+        if (deadline == kNoDeadline) {
+            std::call_once(restSeen, [&resting] { resting.set_value(); });
+        }
+        sleep(deadline);
+    };
+    std::promise<void> ticked;
+    std::once_flag tickSeen;
+    TickScheduler scheduler(gameTimers(), TimerClock::now());
+    std::thread loop([&] {
+        runTimerLoop(scheduler, clock,
+                     [&] { std::call_once(tickSeen, [&ticked] { ticked.set_value(); }); });
+    });
+    resting.get_future().wait();
+    releaseTimerLoop();
+    EXPECT_EQ(ticked.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    requestQuit();
+    loop.join();
+}
+
+// A watching's hold, with the live recording set aside and the loop woken
+// meanwhile, is one rest of the live game: its recording plays back to the
+// same game.
+TEST_F(TimerThread, AHoldWokenMeanwhileIsOneRestOfTheLiveRecording) {
+    beginReplayRecording();
+    {
+        const std::lock_guard lock(gameMutex());
+        newGame();
+        gameState.menuVisible = false;
+    }
+    // One piece dropped, so that the game is one to hand over.
+    onKeyDown(vk::Space);
+    onKeyUp(vk::Space);
+    EventClock clock;
+    clock.limit = milliseconds(5000);
+    clock.events = {{milliseconds(1500), [] {}}, {milliseconds(2505), [] {
+                                                      resumeReplayRecording();
+                                                      releaseTimerLoop();
+                                                  }}};
+    TickScheduler scheduler(gameTimers(), clock.now);
+    bool held = false;
+    runTimerLoop(scheduler, clock.seam(), [&] {
+        if (!held && clock.now >= TimerClock::time_point{} + milliseconds(1000)) {
+            held = true;
+            holdTimerLoop();
+            suspendReplayRecording();
+        }
+    });
+    endReplayRecording();
+    std::vector<ReplayLog> logs;
+    for (const Effect& effect : effects()) {
+        if (const auto* recorded = std::get_if<effect::ReplayRecorded>(&effect)) {
+            logs.push_back(*recorded->log);
+        }
+    }
+    ASSERT_EQ(logs.size(), 1u);
+    std::vector<ReplayEvent> rests;
+    std::copy_if(logs.front().events.begin(), logs.front().events.end(), std::back_inserter(rests),
+                 [](const ReplayEvent& event) { return event.kind == ReplayEventKind::rest; });
+    EXPECT_EQ(rests, (std::vector<ReplayEvent>{{250, ReplayEventKind::rest, 150}}));
+    ReplayPlayback playback(logs.front());
+    playback.runToEnd();
+    EXPECT_TRUE(playback.matchesLog());
 }
 
 TEST_F(TimerThread, OnlyAnEventThatEndsThePauseEndsTheRest) {

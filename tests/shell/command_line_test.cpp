@@ -110,7 +110,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "option '--verify-replay' needs at least one replay file"},
         Refused{{"--verify-replay=a.replay"}, "option '--verify-replay' takes no value"},
         Refused{{"--verify-replay", "a.replay", "--fly"}, "unknown option '--fly'"},
-        Refused{{"--records", "a.replay"}, "unexpected argument 'a.replay'"}));
+        Refused{{"--records", "a.replay"}, "unexpected argument 'a.replay'"},
+        Refused{{"--replay"}, "option '--replay' needs a value"},
+        Refused{{"--replay="}, "option '--replay' takes FILE, not ''"},
+        Refused{{"--replay", "a.replay", "b.replay"}, "unexpected argument 'b.replay'"}));
+
+// --replay names the one file the run watches, as a value or after "=".
+TEST(CommandLineReplays, ReplayNamesTheFileARunWatches) {
+    const struct {
+        std::vector<const char*> arguments;
+        std::optional<std::string> file;
+    } cases[] = {
+        {{}, std::nullopt},
+        {{"--replay", "a.replay"}, "a.replay"},
+        {{"--replay=a.replay", "--lang", "en"}, "a.replay"},
+        {{"--replay", "--odd.replay"}, "--odd.replay"},
+        {{"--replay", "a.replay", "--replay", "b.replay"}, "b.replay"},
+    };
+    for (const auto& tested : cases) {
+        const CommandLine line = parse(tested.arguments);
+        EXPECT_EQ(line.action, Action::Play);
+        EXPECT_EQ(line.options.replayFile, tested.file);
+    }
+}
 
 // --verify-replay takes the files wherever they stand, and after "--" even
 // those that look like options.
@@ -178,9 +200,10 @@ TEST(CommandLineTexts, TheVersionLineCarriesTheProjectVersion) {
 }
 
 TEST(CommandLineTexts, TheUsageNamesEveryOption) {
-    for (const char* option : {"--data PATH", "--fullscreen", "--window WIDTHxHEIGHT",
-                               "--lang zh|en", "--records", "--print-settings", "--write-settings",
-                               "--verify-replay FILE...", "--help", "--version", "replays"}) {
+    for (const char* option :
+         {"--data PATH", "--fullscreen", "--window WIDTHxHEIGHT", "--lang zh|en", "--records",
+          "--print-settings", "--write-settings", "--replay FILE", "--verify-replay FILE...",
+          "--help", "--version", "replays"}) {
         EXPECT_NE(usageText().find(option), std::string::npos) << option;
     }
 }

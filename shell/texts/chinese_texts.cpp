@@ -93,7 +93,7 @@ const TextEntries kChineseTexts = {{
     {Text::RecordsDate, "日期"},
     {Text::RecordsNone, "还没有纪录"},
     {Text::RecordsLastGame, "上一局"},
-    {Text::RecordsClose, "ESC 键返回"},
+    {Text::RecordsClose, "回车键看录像, ESC 键返回"},
     {Text::SettingsTitle, "设置"},
     {Text::SettingsLeft, "向左移动"},
     {Text::SettingsRight, "向右移动"},

@@ -94,7 +94,7 @@ const TextEntries kEnglishTexts = {{
     {Text::RecordsDate, "Date"},
     {Text::RecordsNone, "No records yet"},
     {Text::RecordsLastGame, "last game"},
-    {Text::RecordsClose, "Escape: back"},
+    {Text::RecordsClose, "Enter: watch the replay, Escape: back"},
     {Text::SettingsTitle, "Settings"},
     {Text::SettingsLeft, "Move left"},
     {Text::SettingsRight, "Move right"},

@@ -5,14 +5,12 @@
 // refused before any pixel is decoded.
 #include "assetlib/pictures/picture_codec.h"
 
-#include <algorithm>
-#include <array>
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <string_view>
 
 #include "assetlib/pictures/codec_formats.h"
+#include "assetlib/pictures/signature_dispatch.h"
 
 #define STBI_ONLY_JPEG
 #define STBI_ONLY_PNG
@@ -65,36 +63,9 @@ bool decodeWithStb(std::span<const std::uint8_t> encoded, PictureCanvas& canvas)
     return true;
 }
 
-using FormatDecoder = bool (*)(std::span<const std::uint8_t>, PictureCanvas&);
-
-struct PictureFormat {
-    std::string_view signature;
-    FormatDecoder decode;
-};
-
-constexpr std::array kFormats{
-    PictureFormat{"\xFF\xD8\xFF", decodeWithStb},
-    PictureFormat{"\x89PNG\r\n\x1A\n", decodeWithStb},
-    PictureFormat{"GIF87a", decodeWithStb},
-    PictureFormat{"GIF89a", decodeWithStb},
-    PictureFormat{"BM", decodeBmp},
-};
-
-bool startsWith(std::span<const std::uint8_t> bytes, std::string_view signature) {
-    return bytes.size() >= signature.size() &&
-           std::equal(signature.begin(), signature.end(), bytes.begin(),
-                      [](char expected, std::uint8_t actual) {
-                          return static_cast<std::uint8_t>(expected) == actual;
-                      });
-}
-
 }  // namespace
 
 bool decodePicture(std::span<const std::uint8_t> encoded, PictureCanvas& canvas) {
-    for (const PictureFormat& format : kFormats) {
-        if (startsWith(encoded, format.signature)) {
-            return format.decode(encoded, canvas);
-        }
-    }
-    return false;
+    return decodeBySignature(encoded, canvas,
+                             {decodeWithStb, decodeWithStb, decodeWithStb, decodeBmp});
 }

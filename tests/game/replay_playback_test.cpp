@@ -27,51 +27,11 @@
 #include "game/timer_thread.h"
 #include "game/virtual_keys.h"
 #include "game_fixture.h"
+#include "lock_log.h"
 #include "scripted_game.h"
 #include "test_deadline.h"
 
 namespace {
-
-// The well and the rows cleared so far, after one lock.
-struct LockedBoard {
-    Board board;
-    std::uint32_t rows;
-    bool operator==(const LockedBoard&) const = default;
-};
-
-// Collects the board at every lock while it lives.
-class LockLog {
-  public:
-    LockLog() {
-        setLockWatcher([this] {
-            {
-                const std::lock_guard lock(mutex_);
-                boards_.push_back({gameState.board, gameState.linesCleared});
-            }
-            changed_.notify_all();
-        });
-    }
-    ~LockLog() { setLockWatcher({}); }
-    LockLog(const LockLog&) = delete;
-    LockLog& operator=(const LockLog&) = delete;
-
-    std::vector<LockedBoard> boards() {
-        const std::lock_guard lock(mutex_);
-        return boards_;
-    }
-
-    // Waits until more than `count` locks were seen; false after a long time.
-    bool waitBeyond(std::size_t count) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(20),
-                                 [&] { return boards_.size() > count; });
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<LockedBoard> boards_;
-};
 
 // Keeps the last recording handed over.
 class LastRecording final : public EffectSink {

@@ -25,6 +25,7 @@
 #include "game/random_generator.h"
 #include "game/replay/replay_recorder.h"
 #include "game/virtual_keys.h"
+#include "lock_log.h"
 #include "scoped_environment.h"
 #include "scratch_dir.h"
 #include "scripted_game.h"
@@ -61,36 +62,6 @@ std::vector<Event> operator+(std::vector<Event> first, const std::vector<Event>&
     first.insert(first.end(), second.begin(), second.end());
     return first;
 }
-
-// The well and the rows cleared so far, after one lock.
-struct LockedBoard {
-    Board board;
-    std::uint32_t rows;
-    bool operator==(const LockedBoard&) const = default;
-};
-
-// Collects the board at every lock while it lives.
-class LockLog {
-  public:
-    LockLog() {
-        setLockWatcher([this] {
-            const std::lock_guard lock(mutex_);
-            boards_.push_back({gameState.board, gameState.linesCleared});
-        });
-    }
-    ~LockLog() { setLockWatcher({}); }
-    LockLog(const LockLog&) = delete;
-    LockLog& operator=(const LockLog&) = delete;
-
-    std::vector<LockedBoard> boards() {
-        const std::lock_guard lock(mutex_);
-        return boards_;
-    }
-
-  private:
-    std::mutex mutex_;
-    std::vector<LockedBoard> boards_;
-};
 
 struct Recorded {
     ReplayLog log;

@@ -1,9 +1,9 @@
 #include "shell/replay/hex_float.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -90,7 +90,9 @@ std::optional<float> magnitudeOf(std::string_view text) {
 }  // namespace
 
 std::string hexFloatText(float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    // Emscripten's C++ library has no std::bit_cast either.
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
     const std::string sign = (bits >> 31) != 0 ? "-" : "";
     if (std::isinf(value)) {
         return sign + "inf";

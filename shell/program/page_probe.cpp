@@ -1,7 +1,7 @@
 // What the page's own checks read of the game: one line of JSON with the
 // fields they wait for (the menu, the falling piece, the pause, the end of
-// a game) and the cells of the board and of the falling piece, which they
-// play by, called from the page as Module._calvexPageState().
+// a game, the screen open over them) and the cells of the board and of the falling piece, which
+// they play by, called from the page as Module._calvexPageState().
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -42,6 +42,18 @@ std::string orientationsFrom(int shape) {
     return json + "]";
 }
 
+const char* screenName(ShellScreen screen) {
+    switch (screen) {
+        case ShellScreen::records:
+            return "records";
+        case ShellScreen::settings:
+            return "settings";
+        case ShellScreen::none:
+            break;
+    }
+    return "none";
+}
+
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* calvexPageState() {
@@ -61,6 +73,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* calvexPageState() {
            occupancyOf(play.game.board) + "\",\"shape\":\"" +
            occupancyOf(ShapeTable[static_cast<std::size_t>(play.game.currentShape)]) +
            "\",\"orientations\":" + orientationsFrom(play.game.currentShape) + ",\"language\":\"" +
-           (interfaceLanguage() == Language::English ? "en" : "zh") + "\"}";
+           (interfaceLanguage() == Language::English ? "en" : "zh") + "\",\"screen\":\"" +
+           screenName(play.session.shellScreen) + "\"}";
     return json.c_str();
 }

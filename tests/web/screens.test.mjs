@@ -1,0 +1,95 @@
+// The page's screens beyond the menu, held against the frames the desktop
+// renderer saves of them, over the part of each frame that does not hang
+// on the game being played (its random pieces, the turning board): the
+// pause's well with its notice, and the records screen of a player with no
+// records yet, each in both languages.
+import { test, before, after, afterEach } from "node:test";
+import assert from "node:assert/strict";
+
+import { startBrowser, openGame, waitForFirstFrame, waitForState, pressKey } from "./support/game_page.mjs";
+import { compareWithSavedFrame } from "./support/frame_pixels.mjs";
+
+// The well from wall to wall and from its top to the floor, which the
+// pause empties of the stack and the piece.
+// The sample game the desktop draws has no ceiling over its well, the game
+// in the page has one, so the box starts below it.
+const kWell = { x: 322, y: 76, width: 304, height: 508 };
+// The records screen's title, modes and key, left of the moved board.
+const kRecordsText = { x: 0, y: 30, width: 320, height: 540 };
+
+// Compared as the means of 8 x 8 blocks (compareWithSavedFrame), measured
+// with Chromium's SwiftShader against Mesa's llvmpipe: the mean difference
+// (of 255 a channel) in the same language is 1.03 to 1.04 for the pause
+// (the notice's text, the walls' filtering) and 0.39 to 0.46 for the
+// records screen (its text); no block of either has a channel more than 64
+// apart but 0.04% of the records screen's. The other language's frame
+// differs by 4.2 to 4.4 and 1.35 to 1.46, with 0.5% to 2.6% of the blocks
+// over 64.
+const kBlock = 8;
+const kDifferingTolerance = 0.002;
+
+let session;
+before(async () => {
+  session = await startBrowser();
+});
+afterEach(async () => {
+  await session.closePages();
+});
+after(async () => {
+  await session.close();
+});
+
+async function openMenu(language) {
+  const opened = await openGame(session, `/?lang=${language}`);
+  await waitForFirstFrame(opened.page);
+  await waitForState(opened.page, "state.menuVisible");
+  return opened;
+}
+
+async function pausedGame(language) {
+  const opened = await openMenu(language);
+  await pressKey(opened.page, "Enter");
+  await waitForState(opened.page, "!state.menuVisible");
+  await pressKey(opened.page, "p");
+  return opened;
+}
+
+async function recordsScreen(language) {
+  const opened = await openMenu(language);
+  await pressKey(opened.page, "r");
+  return opened;
+}
+
+const kScreens = [
+  { name: "pause", open: pausedGame, box: kWell, shown: "state.paused", meanTolerance: 1.5 },
+  {
+    name: "records-empty",
+    open: recordsScreen,
+    box: kRecordsText,
+    shown: "state.screen === 'records'",
+    meanTolerance: 0.7,
+  },
+];
+const kLanguages = [
+  { code: "zh", name: "chinese", other: "english" },
+  { code: "en", name: "english", other: "chinese" },
+];
+
+for (const screen of kScreens) {
+  for (const language of kLanguages) {
+    test(`the ${screen.name} screen in ${language.name} is the desktop's`, async () => {
+      const { page, errors } = await screen.open(language.code);
+      const against = (name) =>
+        compareWithSavedFrame(page, `/reference/screens/${screen.name}-${name}.png`, screen.box, screen.shown, {
+          block: kBlock,
+        });
+      const same = await against(language.name);
+      const other = await against(language.other);
+      assert.ok(same.meanDifference < screen.meanTolerance, JSON.stringify(same));
+      assert.ok(same.differingShare < kDifferingTolerance, JSON.stringify(same));
+      // The comparison tells the languages apart.
+      assert.ok(other.meanDifference > 2 * same.meanDifference, JSON.stringify({ same, other }));
+      assert.deepEqual(errors, []);
+    });
+  }
+}

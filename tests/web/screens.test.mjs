@@ -1,8 +1,8 @@
 // The page's screens beyond the menu, held against the frames the desktop
 // renderer saves of them, over the part of each frame that does not hang
 // on the game being played (its random pieces, the turning board): the
-// pause's well with its notice, and the records screen of a player with no
-// records yet, each in both languages.
+// pause's well with its notice, the records screen of a player with no
+// records yet and the rows of the settings screen, each in both languages.
 import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 
@@ -16,15 +16,19 @@ import { compareWithSavedFrame } from "./support/frame_pixels.mjs";
 const kWell = { x: 322, y: 76, width: 304, height: 508 };
 // The records screen's title, modes and key, left of the moved board.
 const kRecordsText = { x: 0, y: 30, width: 320, height: 540 };
+// The settings screen's rows from "Sound on and off" down, with their
+// values: the rows above them hold the desktop frame's choice and the key
+// being changed, which a screen just opened does not.
+const kSettingsRows = { x: 0, y: 193, width: 344, height: 152 };
 
 // Compared as the means of 8 x 8 blocks (compareWithSavedFrame), measured
 // with Chromium's SwiftShader against Mesa's llvmpipe: the mean difference
 // (of 255 a channel) in the same language is 1.03 to 1.04 for the pause
-// (the notice's text, the walls' filtering) and 0.39 to 0.46 for the
-// records screen (its text); no block of either has a channel more than 64
-// apart but 0.04% of the records screen's. The other language's frame
-// differs by 4.2 to 4.4 and 1.35 to 1.46, with 0.5% to 2.6% of the blocks
-// over 64.
+// (the notice's text, the walls' filtering), 0.39 to 0.46 for the records
+// screen and 1.76 to 2.40 for the settings rows (their text); no block has
+// a channel more than 64 apart but 0.04% of the records screen's. The other
+// language's frame differs by 4.2 to 4.4, 1.35 to 1.46 and 7.0 to 7.9, with
+// 0.5% to 2.6% of the blocks over 64.
 const kBlock = 8;
 const kDifferingTolerance = 0.002;
 
@@ -54,9 +58,9 @@ async function pausedGame(language) {
   return opened;
 }
 
-async function recordsScreen(language) {
+async function screenOnKey(language, key) {
   const opened = await openMenu(language);
-  await pressKey(opened.page, "r");
+  await pressKey(opened.page, key);
   return opened;
 }
 
@@ -64,10 +68,17 @@ const kScreens = [
   { name: "pause", open: pausedGame, box: kWell, shown: "state.paused", meanTolerance: 1.5 },
   {
     name: "records-empty",
-    open: recordsScreen,
+    open: (language) => screenOnKey(language, "r"),
     box: kRecordsText,
     shown: "state.screen === 'records'",
     meanTolerance: 0.7,
+  },
+  {
+    name: "settings",
+    open: (language) => screenOnKey(language, "o"),
+    box: kSettingsRows,
+    shown: "state.screen === 'settings'",
+    meanTolerance: 3,
   },
 ];
 const kLanguages = [

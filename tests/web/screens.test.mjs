@@ -2,11 +2,19 @@
 // renderer saves of them, over the part of each frame that does not hang
 // on the game being played (its random pieces, the turning board): the
 // pause's well with its notice, the records screen of a player with no
-// records yet and the rows of the settings screen, each in both languages.
+// records yet, the rows of the settings screen, and the stack of a game on
+// a fixed seed with a piece entering, each in both languages.
 import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 
-import { startBrowser, openGame, waitForFirstFrame, waitForState, pressKey } from "./support/game_page.mjs";
+import {
+  startBrowser,
+  openGame,
+  waitForFirstFrame,
+  waitForState,
+  letFramesPass,
+  pressKey,
+} from "./support/game_page.mjs";
 import { compareWithSavedFrame } from "./support/frame_pixels.mjs";
 
 // The well from wall to wall and from its top to the floor, which the
@@ -20,12 +28,19 @@ const kRecordsText = { x: 0, y: 30, width: 320, height: 540 };
 // values: the rows above them hold the desktop frame's choice and the key
 // being changed, which a screen just opened does not.
 const kSettingsRows = { x: 0, y: 193, width: 344, height: 152 };
+// Play on the seed and with the drops of the desktop's seeded_play_frame_test:
+// the well below the entering piece, which the page's gravity may have
+// moved a row by then, with the stack the drops left.
+const kSeed = 20270105;
+const kDrops = 6;
+const kStack = { x: 352, y: 136, width: 240, height: 416 };
 
 // Compared as the means of 8 x 8 blocks (compareWithSavedFrame), measured
 // with Chromium's SwiftShader against Mesa's llvmpipe: the mean difference
 // (of 255 a channel) in the same language is 1.03 to 1.04 for the pause
 // (the notice's text, the walls' filtering), 0.39 to 0.46 for the records
-// screen and 1.76 to 2.40 for the settings rows (their text); no block has
+// screen and 1.76 to 2.40 for the settings rows (their text), and 0.46 for
+// the seeded game's stack (the cubes' filtering); no block has
 // a channel more than 64 apart but 0.04% of the records screen's. The other
 // language's frame differs by 4.2 to 4.4, 1.35 to 1.46 and 7.0 to 7.9, with
 // 0.5% to 2.6% of the blocks over 64.
@@ -58,6 +73,19 @@ async function pausedGame(language) {
   return opened;
 }
 
+async function seededPlay(language) {
+  const opened = await openMenu(language);
+  await opened.page.evaluate((seed) => Module._calvexPageSeedGames(seed), kSeed);
+  await pressKey(opened.page, "Enter");
+  await waitForState(opened.page, "!state.menuVisible");
+  // A drop is taken at the page's next frame.
+  for (let drop = 0; drop < kDrops; ++drop) {
+    await pressKey(opened.page, "Space");
+    await letFramesPass(opened.page, 2);
+  }
+  return opened;
+}
+
 async function screenOnKey(language, key) {
   const opened = await openMenu(language);
   await pressKey(opened.page, key);
@@ -72,6 +100,14 @@ const kScreens = [
     box: kRecordsText,
     shown: "state.screen === 'records'",
     meanTolerance: 0.7,
+  },
+  {
+    name: "seeded-play",
+    open: seededPlay,
+    box: kStack,
+    shown: "!state.menuVisible && !state.gameEnded",
+    meanTolerance: 1,
+    withoutText: true,
   },
   {
     name: "settings",
@@ -95,11 +131,13 @@ for (const screen of kScreens) {
           block: kBlock,
         });
       const same = await against(language.name);
-      const other = await against(language.other);
       assert.ok(same.meanDifference < screen.meanTolerance, JSON.stringify(same));
       assert.ok(same.differingShare < kDifferingTolerance, JSON.stringify(same));
-      // The comparison tells the languages apart.
-      assert.ok(other.meanDifference > 2 * same.meanDifference, JSON.stringify({ same, other }));
+      if (!screen.withoutText) {
+        // The comparison tells the languages apart.
+        const other = await against(language.other);
+        assert.ok(other.meanDifference > 2 * same.meanDifference, JSON.stringify({ same, other }));
+      }
       assert.deepEqual(errors, []);
     });
   }

@@ -32,6 +32,11 @@ add_custom_target(game_data ALL
 # everywhere: every narrowing from an offset to a size would warn. The page
 # reads one data.xq of a few hundred kilobytes, far from either limit.
 target_compile_options(calvex_warnings INTERFACE -Wno-shorten-64-to-32)
+# The shared code catches exceptions where it must not fail (the effect
+# sink, the records writers); Emscripten's default build would end the
+# page at the first throw instead.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
 link_libraries($<BUILD_INTERFACE:calvex_warnings>)
 add_subdirectory(game)
 add_subdirectory(assetlib)

@@ -12,6 +12,7 @@
 #include "game/game_state.h"
 #include "game/piece_lifecycle.h"
 #include "game/play_session.h"
+#include "game/replay/replay_recorder.h"
 #include "shell/frame/renderer_assets.h"
 #include "shell/frame/text_overlay.h"
 #include "shell/platform/platform.h"
@@ -29,6 +30,7 @@
 #include "shell/program/player_settings.h"
 #include "shell/program/record_keeper.h"
 #include "shell/program/records_writer.h"
+#include "shell/program/replay_keeper.h"
 #include "shell/texts/interface_texts.h"
 
 namespace {
@@ -50,9 +52,11 @@ void prepareGame(const CalvexOptions& options) {
     initGameState();
     gameState.soundOn = settings.soundOn;
     setStartingLevel(settings.startingLevel);
-    newGame();
     setPanelVisible(settings.panelOn);
     setClassicView(settings.classicView);
+    // The start of the first game's replay holds the view it is seen in.
+    beginReplayRecording();
+    newGame();
 }
 
 DataSearch findDataArchive(const CalvexOptions& options) {
@@ -63,7 +67,9 @@ DataSearch findDataArchive(const CalvexOptions& options) {
     return search;
 }
 
+// The game still being played is left and handed over with its replay.
 void endGame() {
+    endReplayRecording();
     disconnectGameEffects();
     records->finish();
     freeSounds();
@@ -79,7 +85,8 @@ int playInPage(const CalvexOptions& options) {
     if (!windowReady) {
         return kExitStartFailed;
     }
-    records = std::make_unique<RecordsWriter>(playerRecordsStore(), platform::wakeEventLoop);
+    records = std::make_unique<RecordsWriter>(playerRecordsStore(), platform::wakeEventLoop,
+                                              playerReplayStore());
     connectGameEffects(*records);
     startPageLoop(*records, endGame);
     return kExitQuit;

@@ -1,15 +1,20 @@
 // What the page's own checks read of the game: one line of JSON with the
 // fields they wait for (the menu, the falling piece, the pause, the end of
-// a game) and the cells of the board and of the falling piece, which they
-// play by, called from the page as Module._calvexPageState().
+// a game, the screen open over them) and the cells of the board and of the
+// falling piece, which they play by, called from the page as
+// Module._calvexPageState(); and the seed of the games they start
+// (Module._calvexPageSeedGames).
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 
 #include "game/game_lock.h"
 #include "game/piece_catalogue.h"
+#include "game/random_generator.h"
 #include "shell/texts/language.h"
 
 namespace {
@@ -42,6 +47,18 @@ std::string orientationsFrom(int shape) {
     return json + "]";
 }
 
+const char* screenName(ShellScreen screen) {
+    switch (screen) {
+        case ShellScreen::records:
+            return "records";
+        case ShellScreen::settings:
+            return "settings";
+        case ShellScreen::none:
+            break;
+    }
+    return "none";
+}
+
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* calvexPageState() {
@@ -61,6 +78,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* calvexPageState() {
            occupancyOf(play.game.board) + "\",\"shape\":\"" +
            occupancyOf(ShapeTable[static_cast<std::size_t>(play.game.currentShape)]) +
            "\",\"orientations\":" + orientationsFrom(play.game.currentShape) + ",\"language\":\"" +
-           (interfaceLanguage() == Language::English ? "en" : "zh") + "\"}";
+           (interfaceLanguage() == Language::English ? "en" : "zh") + "\",\"screen\":\"" +
+           screenName(play.session.shellScreen) + "\"}";
     return json.c_str();
+}
+
+namespace {
+
+std::uint32_t chosenSeed = 0;
+
+std::uint32_t theChosenSeed() {
+    return chosenSeed;
+}
+
+}  // namespace
+
+// Every game started from now on takes `seed`, as a game the desktop's
+// frame tests start on it: the page's checks hold the two frames against
+// each other.
+extern "C" EMSCRIPTEN_KEEPALIVE void calvexPageSeedGames(std::uint32_t seed) {
+    const std::lock_guard lock(gameMutex());
+    chosenSeed = seed;
+    setSeedSourceForTesting(theChosenSeed);
 }

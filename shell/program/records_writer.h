@@ -16,57 +16,14 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <mutex>
-#include <optional>
-#include <string>
 #include <thread>
 #include <variant>
 #include <vector>
 
 #include "game/effect_sink.h"
-#include "game/game_records.h"
-#include "game/replay/replay_log.h"
-#include "shell/frame/play_overlay.h"
-
-// What storing one ended game gave.
-struct StoredGame {
-    StoredResult answer;
-    // When the result entered the records: the records as they then stand,
-    // each mode's best first; else none.
-    std::vector<GameRecord> records;
-    // The mode of the game, whose place the answer gives.
-    GameMode mode = GameMode::Classic;
-    // When the save failed: why, naming the file, for the player's notice.
-    std::string problem;
-
-    bool operator==(const StoredGame&) const = default;
-};
-
-// Stores one ended game; runs on the writer's thread.
-using GameStore = std::function<StoredGame(const effect::GameEnded& ended)>;
-
-// A game's recording as the game handed it over, with the moment it was.
-struct RecordedReplay {
-    std::uint32_t gameNumber = 0;
-    std::shared_ptr<const ReplayLog> log;
-    // Seconds since 1970-01-01 UTC.
-    std::int64_t endedAt = 0;
-};
-
-// What storing one replay gave.
-struct StoredReplay {
-    std::uint32_t gameNumber = 0;
-    // The name it took in the replays folder; empty when it is not saved.
-    std::string name;
-    // When the save failed: why, naming the folder, for the player's notice.
-    std::string problem;
-
-    bool operator==(const StoredReplay&) const = default;
-};
-
-// Stores one replay; runs on the writer's thread.
-using ReplayStore = std::function<StoredReplay(const RecordedReplay& replay)>;
+#include "shell/program/record_pairing.h"
+#include "shell/program/stored_games.h"
 
 class RecordsWriter {
   public:
@@ -106,19 +63,12 @@ class RecordsWriter {
     using HandedOver = std::variant<effect::GameEnded, RecordedReplay>;
 
     void storeHandedOverGames();
-    // Store on the writer's thread, without the writer's lock.
-    void store(const effect::GameEnded& ended);
-    void store(const RecordedReplay& replay);
-    void storeWaitingRecord();
-    void answer(StoredGame stored);
+    // Posts what storing gave and wakes the main loop, when it gave any.
+    void post(StoringAnswers answers);
 
-    const GameStore store_;
+    // Used without the writer's lock, by the one that stores.
+    RecordPairing pairing_;
     const std::function<void()> answered_;
-    const ReplayStore storeReplay_;
-    // The writer's thread's own: a game over waiting for its replay, and
-    // the last replay stored, whose record may follow.
-    std::optional<effect::GameEnded> recordWaiting_;
-    std::optional<StoredReplay> lastReplay_;
     std::mutex mutex_;
     std::condition_variable handedOver_;
     std::deque<HandedOver> waiting_;

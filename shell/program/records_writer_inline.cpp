@@ -1,35 +1,34 @@
-// The records writer of a program with one thread (the page): each game is
-// stored the moment it is handed over, and its answer waits for the main
-// loop as the writer thread's answers do. Storing takes a few milliseconds
-// in the page's memory file system, well within one frame.
+// The records writer of a program with one thread (the page): each game and
+// each replay is stored the moment it is handed over, and the answers wait
+// for the main loop as the writer thread's answers do. Storing takes a few
+// milliseconds in the page's memory file system, well within one frame.
 #include "shell/program/records_writer.h"
 
 #include <utility>
 
-RecordsWriter::RecordsWriter(GameStore store, std::function<void()> answered)
-    : store_(std::move(store)), answered_(std::move(answered)) {}
+RecordsWriter::RecordsWriter(GameStore store, std::function<void()> answered,
+                             ReplayStore storeReplay)
+    : pairing_(std::move(store), std::move(storeReplay)), answered_(std::move(answered)) {}
 
 RecordsWriter::~RecordsWriter() {
     finish();
 }
 
 void RecordsWriter::handOver(const effect::GameEnded& ended) {
-    StoredGame stored = store_(ended);
-    {
-        const std::lock_guard lock(mutex_);
-        answers_.push_back(std::move(stored));
+    post(pairing_.store(ended));
+}
+
+void RecordsWriter::handOver(RecordedReplay replay) {
+    if (pairing_.keepsReplays()) {
+        post(pairing_.store(replay));
     }
-    answered_();
 }
 
-std::vector<StoredGame> RecordsWriter::takeAnswers() {
-    const std::lock_guard lock(mutex_);
-    return std::exchange(answers_, {});
-}
-
+// A second end stores nothing more.
 void RecordsWriter::endIntake() {
-    const std::lock_guard lock(mutex_);
-    intakeEnded_ = true;
+    if (!std::exchange(intakeEnded_, true)) {
+        post(pairing_.storeWaitingRecord());
+    }
 }
 
 void RecordsWriter::finish() {

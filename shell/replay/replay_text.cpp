@@ -13,6 +13,7 @@
 #include "assetlib/digest/digest_text.h"
 #include "assetlib/digest/md5.h"
 #include "shell/profile/ascii_text.h"
+#include "shell/replay/hex_float.h"
 #include "shell/replay/replay_keys.h"
 
 namespace {
@@ -66,13 +67,6 @@ std::string_view nameIn(const std::array<Named<Value>, count>& names, Value valu
     return "?";
 }
 
-std::string floatText(float value) {
-    std::array<char, 32> text{};
-    const auto written =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::hex);
-    return {text.data(), written.ptr};
-}
-
 std::string bitText(bool value) {
     return value ? "1" : "0";
 }
@@ -80,7 +74,7 @@ std::string bitText(bool value) {
 std::string floatsText(std::span<const float> values) {
     std::string text;
     for (const float value : values) {
-        text += " " + floatText(value);
+        text += " " + hexFloatText(value);
     }
     return text;
 }
@@ -156,7 +150,7 @@ std::string startText(const ReplayStart& start) {
            "\nsound " + bitText(start.soundOn) + "\npanel " + bitText(start.panelVisible) +
            "\nclassic-view " + bitText(start.classicView) + "\nscreen " +
            std::string(nameIn(kScreens, start.shellScreen)) + "\n" + held + "\nspin " +
-           floatText(scene.spin) + "\nhelp-colour" + floatsText(scene.helpColour) +
+           hexFloatText(scene.spin) + "\nhelp-colour" + floatsText(scene.helpColour) +
            "\nhelp-angles" + floatsText(scene.helpAngles) + "\nhelp-targets" +
            floatsText(scene.helpTargets) + "\nhelp-shape " + std::to_string(scene.helpShape) +
            "\n" + blink + "\n";
@@ -276,14 +270,11 @@ class Line {
 
     float floatAt(std::size_t index) const {
         const std::string_view text = value(index);
-        float parsed = 0.0f;
-        const char* end = text.data() + text.size();
-        const auto [stop, error] =
-            std::from_chars(text.data(), end, parsed, std::chars_format::hex);
-        if (stop != end || error != std::errc() || floatText(parsed) != text) {
+        const std::optional<float> parsed = parseHexFloat(text);
+        if (!parsed || hexFloatText(*parsed) != text) {
             refuse("bad number " + quoted(text) + ": a float as std::to_chars writes it in hex");
         }
-        return parsed;
+        return *parsed;
     }
 
     template <typename Value, std::size_t count>

@@ -26,6 +26,8 @@ struct ListCommand {
     GLenum mode = GL_TRIANGLES;
     GLint first = 0;
     GLsizei count = 0;
+    // Whether the faces turned away are culled while these are drawn.
+    bool cullFace = false;
 };
 
 struct DisplayList {
@@ -56,6 +58,7 @@ struct FixedState {
     bool lighting = false;
     bool depthTest = false;
     bool blend = false;
+    bool cullFace = false;
     GLuint boundTexture = 0;
     // The textures given a picture of at least one pixel: an empty one is
     // no texture, as in OpenGL 1.1, where WebGL would sample black.
@@ -90,14 +93,18 @@ bool* flagOf(GLenum capability) {
             return &state.depthTest;
         case GL_BLEND:
             return &state.blend;
+        case GL_CULL_FACE:
+            return &state.cullFace;
         default:
             return nullptr;
     }
 }
 
-// Depth test and blending are WebGL's as well; the others only this file's.
+// Depth test, blending and culling are WebGL's as well; the others only
+// this file's. A list compiled sets culling for its own draws only.
 bool isWebGlCapability(GLenum capability) {
-    return capability == GL_DEPTH_TEST || capability == GL_BLEND;
+    return capability == GL_DEPTH_TEST || capability == GL_BLEND ||
+           (capability == GL_CULL_FACE && !state.compiling);
 }
 
 void setCapability(GLenum capability, bool on) {
@@ -146,8 +153,14 @@ void runList(const DisplayList& list) {
     for (const ListCommand& command : list.commands) {
         if (command.count == 0) {
             bindTexture(command.texture);
-        } else {
-            drawBuffer(list.buffer, command.mode, command.first, command.count, currentStyle());
+            continue;
+        }
+        if (command.cullFace != state.cullFace) {
+            command.cullFace ? ::glEnable(GL_CULL_FACE) : ::glDisable(GL_CULL_FACE);
+        }
+        drawBuffer(list.buffer, command.mode, command.first, command.count, currentStyle());
+        if (command.cullFace != state.cullFace) {
+            state.cullFace ? ::glEnable(GL_CULL_FACE) : ::glDisable(GL_CULL_FACE);
         }
     }
 }
@@ -279,8 +292,8 @@ void glEnd() {
         return;
     }
     ListInCompilation& list = *state.compiling;
-    list.commands.push_back(
-        {0, mode, static_cast<GLint>(list.vertices.size()), static_cast<GLsizei>(vertices.size())});
+    list.commands.push_back({0, mode, static_cast<GLint>(list.vertices.size()),
+                             static_cast<GLsizei>(vertices.size()), state.cullFace});
     list.vertices.insert(list.vertices.end(), vertices.begin(), vertices.end());
 }
 

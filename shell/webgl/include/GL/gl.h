@@ -41,6 +41,7 @@ inline constexpr GLenum GL_ONE_MINUS_SRC_ALPHA = 0x0303;
 inline constexpr GLenum GL_LIGHTING = 0x0B50;
 inline constexpr GLenum GL_DEPTH_TEST = 0x0B71;
 inline constexpr GLenum GL_BLEND = 0x0BE2;
+inline constexpr GLenum GL_CULL_FACE = 0x0B44;
 inline constexpr GLenum GL_TEXTURE_2D = 0x0DE1;
 inline constexpr GLenum GL_PERSPECTIVE_CORRECTION_HINT = 0x0C50;
 inline constexpr GLenum GL_NICEST = 0x1102;

@@ -1,0 +1,98 @@
+// A game played in the page leaves its replay in the page's storage beside
+// the records: the file is still there after a reload, and the desktop
+// game's --verify-replay proves it by playing it back (its status 0).
+import { test, before, after, afterEach } from "node:test";
+import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
+import { mkdtemp, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { promisify } from "node:util";
+
+import {
+  startBrowser,
+  openGame,
+  waitForFirstFrame,
+  waitForState,
+  gameState,
+  letFramesPass,
+  pressKey,
+} from "./support/game_page.mjs";
+
+// Each drop stacks a piece in the middle of a well 20 rows deep, so the
+// game ends long before this many drops.
+const kMostDrops = 40;
+const kReplaysFolder = "/profile/data/calvex/replays";
+
+let session;
+before(async () => {
+  session = await startBrowser();
+});
+afterEach(async () => {
+  await session.closePages();
+});
+after(async () => {
+  await session.close();
+});
+
+async function playAGameToItsEnd(page) {
+  await waitForFirstFrame(page);
+  await waitForState(page, "state.menuVisible");
+  await pressKey(page, "Enter");
+  await waitForState(page, "!state.menuVisible");
+  for (let drop = 0; drop < kMostDrops && !(await gameState(page)).gameEnded; ++drop) {
+    await pressKey(page, "Space");
+    await letFramesPass(page, 2);
+  }
+  return waitForState(page, "state.gameEnded && state.resultCardShown");
+}
+
+// The replays in the page's folder, each with its text.
+function replaysIn(page) {
+  return page.evaluate((folder) => {
+    if (!FS.analyzePath(folder).exists) {
+      return {};
+    }
+    const names = FS.readdir(folder).filter((name) => name.endsWith(".replay"));
+    return Object.fromEntries(names.map((name) => [name, FS.readFile(`${folder}/${name}`, { encoding: "utf8" })]));
+  }, kReplaysFolder);
+}
+
+async function verifiedOnTheDesktop(name, text) {
+  const folder = await mkdtemp(path.join(tmpdir(), "calvex-replay-"));
+  try {
+    const file = path.join(folder, name);
+    await writeFile(file, text);
+    const game = process.env.CALVEX_DESKTOP_GAME;
+    assert.ok(game, "CALVEX_DESKTOP_GAME is not set: run the page's tests through ctest --preset web");
+    const run = promisify(execFile)(game, ["--verify-replay", file], {
+      env: { ...process.env, XDG_CONFIG_HOME: folder, XDG_DATA_HOME: folder },
+    });
+    // A failed verification still says why on its outputs.
+    const { stdout, stderr, code } = await run.then(
+      (done) => ({ ...done, code: 0 }),
+      (failed) => failed,
+    );
+    return { status: code, said: stdout + stderr };
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+}
+
+test("a game's replay survives a reload and plays back on the desktop", async () => {
+  const { page, errors } = await openGame(session);
+  await playAGameToItsEnd(page);
+  // The replay is written as the game ends, then synced to IndexedDB.
+  await page.waitForFunction(() => (window.calvexSyncs || 0) > 0);
+  const written = await replaysIn(page);
+  assert.equal(Object.keys(written).length, 1, JSON.stringify(Object.keys(written)));
+
+  await page.reload();
+  await waitForFirstFrame(page);
+  assert.deepEqual(await replaysIn(page), written);
+
+  const [[name, text]] = Object.entries(written);
+  const verified = await verifiedOnTheDesktop(name, text);
+  assert.equal(verified.status, 0, verified.said);
+  assert.deepEqual(errors, []);
+});

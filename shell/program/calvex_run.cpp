@@ -5,26 +5,17 @@
 #include <string>
 #include <utility>
 
-#include "game/game_state.h"
-#include "game/piece_lifecycle.h"
-#include "game/play_session.h"
 #include "game/replay/replay_recorder.h"
 #include "game/timer_thread.h"
 #include "shell/frame/renderer_assets.h"
-#include "shell/frame/text_overlay.h"
 #include "shell/input/gamepad_input.h"
 #include "shell/platform/platform.h"
 #include "shell/program/data_search.h"
 #include "shell/program/exit_status.h"
 #include "shell/program/game_effects.h"
+#include "shell/program/game_start.h"
 #include "shell/program/game_window.h"
-#include "shell/program/language_choice.h"
 #include "shell/program/main_loop.h"
-#include "shell/program/overlay_screens.h"
-#include "shell/program/player_facts.h"
-#include "shell/program/player_notices.h"
-#include "shell/program/player_settings.h"
-#include "shell/program/record_keeper.h"
 #include "shell/program/records_writer.h"
 #include "shell/program/replay_watch.h"
 #include "shell/replay/replay_reading.h"
@@ -79,28 +70,7 @@ int runCalvex(const CalvexOptions& options, GameStore storeGame, ReplayStore sto
                      displayProblem.c_str());
         return kExitStartFailed;
     }
-    const SettingsReading reading = loadPlayerSettings();
-    const Settings& settings = reading.settings;
-    setInterfaceLanguage(languageInForce(options.language, settings));
-    playerNotices().clear();
-    postFileNotices(Text::NoticeSettingsFile, reading.diagnostics);
-    useKeyBindings(settings);
-    closeScreens();
-    useScreenSettings(settings);
-    setPlayerKeys(playerKeysOf(settings));
-    loadPlayerRecords();
-    createTextFont();
-    initGameState();
-    gameState.soundOn = settings.soundOn;
-    setStartingLevel(settings.startingLevel);
-    setPanelVisible(settings.panelOn);
-    setClassicView(settings.classicView);
-    // The start of the first game's replay holds the view it is seen in. A
-    // replay watched is never itself recorded, nor the game behind it.
-    if (!replay) {
-        beginReplayRecording();
-    }
-    newGame();
+    startGameOfRun(options, replay ? Recording::off : Recording::on);
     DataSearch archive = findDataArchive(options);
     const bool windowReady =
         createGameWindow(archive.archive.get(), options.window, describeDataProblemForBox(archive));

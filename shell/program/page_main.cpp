@@ -9,25 +9,17 @@
 #include <optional>
 #include <string>
 
-#include "game/game_state.h"
-#include "game/piece_lifecycle.h"
-#include "game/play_session.h"
 #include "game/replay/replay_recorder.h"
 #include "shell/frame/renderer_assets.h"
-#include "shell/frame/text_overlay.h"
 #include "shell/platform/platform.h"
 #include "shell/program/command_line.h"
 #include "shell/program/data_search.h"
 #include "shell/program/exit_status.h"
 #include "shell/program/game_effects.h"
+#include "shell/program/game_start.h"
 #include "shell/program/game_window.h"
-#include "shell/program/language_choice.h"
 #include "shell/program/main_loop.h"
-#include "shell/program/overlay_screens.h"
 #include "shell/program/page_loop.h"
-#include "shell/program/player_facts.h"
-#include "shell/program/player_notices.h"
-#include "shell/program/player_settings.h"
 #include "shell/program/record_keeper.h"
 #include "shell/program/records_writer.h"
 #include "shell/program/replay_keeper.h"
@@ -36,28 +28,6 @@
 namespace {
 
 std::unique_ptr<RecordsWriter> records;
-
-void prepareGame(const CalvexOptions& options) {
-    const SettingsReading reading = loadPlayerSettings();
-    const Settings& settings = reading.settings;
-    setInterfaceLanguage(languageInForce(options.language, settings));
-    playerNotices().clear();
-    postFileNotices(Text::NoticeSettingsFile, reading.diagnostics);
-    useKeyBindings(settings);
-    closeScreens();
-    useScreenSettings(settings);
-    setPlayerKeys(playerKeysOf(settings));
-    loadPlayerRecords();
-    createTextFont();
-    initGameState();
-    gameState.soundOn = settings.soundOn;
-    setStartingLevel(settings.startingLevel);
-    setPanelVisible(settings.panelOn);
-    setClassicView(settings.classicView);
-    // The start of the first game's replay holds the view it is seen in.
-    beginReplayRecording();
-    newGame();
-}
 
 DataSearch findDataArchive(const CalvexOptions& options) {
     DataSearch search = searchDataArchive({options.dataPath.value_or("/data.xq")});
@@ -77,7 +47,7 @@ void endGame() {
 }
 
 int playInPage(const CalvexOptions& options) {
-    prepareGame(options);
+    startGameOfRun(options, Recording::on);
     DataSearch archive = findDataArchive(options);
     const bool windowReady =
         createGameWindow(archive.archive.get(), options.window, describeDataProblemForBox(archive));

@@ -22,6 +22,7 @@ set(CALVEX_LINUX_ONLY_PROGRAMS
     scene_geometry_test
     screen_pages_frame_test
     screens_frame_test
+    seeded_play_frame_test
     statistics_panel_frame_test
     text_overlay_test
     # Holds the key names against SDL's, whose keys Windows does not use.

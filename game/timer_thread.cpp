@@ -35,11 +35,17 @@ std::uint64_t settledSlotOf(const TickScheduler& scheduler) {
 // Guarded by the game lock.
 bool loopHeld = false;
 
-// A round of due ticks runs whole under one hold of the game lock, so an
-// event falls only between two rounds and names the round before it. None
-// runs while the loop is held: then the answer is none.
-std::optional<TimerClock::time_point> runRound(TickScheduler& scheduler,
-                                               TimerClock::time_point now) {
+void rest(TickScheduler& scheduler, const TimerLoopClock& clock) {
+    clock.sleepUntil(kNoDeadline);
+    while (!endTimerRest(scheduler, clock.now()) && !gameState.quitRequested) {
+        clock.sleepUntil(kNoDeadline);
+    }
+}
+
+}  // namespace
+
+std::optional<TimerClock::time_point> runTimerRound(TickScheduler& scheduler,
+                                                    TimerClock::time_point now) {
     const std::lock_guard lock(gameMutex());
     if (loopHeld) {
         return std::nullopt;
@@ -48,9 +54,7 @@ std::optional<TimerClock::time_point> runRound(TickScheduler& scheduler,
     return scheduler.runDue(now);
 }
 
-// A rest that ends while the loop is held goes on, so that the ticks of the
-// whole hold are dropped at once, on release.
-bool endRest(TickScheduler& scheduler, TimerClock::time_point now) {
+bool endTimerRest(TickScheduler& scheduler, TimerClock::time_point now) {
     const std::lock_guard lock(gameMutex());
     if (loopHeld) {
         return false;
@@ -60,24 +64,15 @@ bool endRest(TickScheduler& scheduler, TimerClock::time_point now) {
     return true;
 }
 
-void rest(TickScheduler& scheduler, const TimerLoopClock& clock) {
-    clock.sleepUntil(kNoDeadline);
-    while (!endRest(scheduler, clock.now()) && !gameState.quitRequested) {
-        clock.sleepUntil(kNoDeadline);
-    }
-}
-
-void beginRounds() {
+void beginTimerRounds() {
     const std::lock_guard lock(gameMutex());
     recordTimerLoopStart();
 }
 
-void endRounds() {
+void endTimerRounds() {
     const std::lock_guard lock(gameMutex());
     recordTimerLoopEnd();
 }
-
-}  // namespace
 
 std::vector<TimerSpec> gameTimers() {
     return {
@@ -105,9 +100,9 @@ TimerLoopClock steadyTimerLoopClock() {
 
 void runTimerLoop(TickScheduler& scheduler, const TimerLoopClock& clock,
                   const AfterTicks& afterTicks) {
-    beginRounds();
+    beginTimerRounds();
     while (!gameState.quitRequested) {
-        const std::optional<TimerClock::time_point> next = runRound(scheduler, clock.now());
+        const std::optional<TimerClock::time_point> next = runTimerRound(scheduler, clock.now());
         if (next) {
             afterTicks();
         }
@@ -120,7 +115,7 @@ void runTimerLoop(TickScheduler& scheduler, const TimerLoopClock& clock,
             clock.sleepUntil(*next);
         }
     }
-    endRounds();
+    endTimerRounds();
 }
 
 int timerThread(const AfterTicks& afterTicks) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "tick_scheduler.h"
@@ -38,6 +39,25 @@ using AfterTicks = std::function<void()>;
 // same way, and on release drops the ticks that fell due meanwhile.
 void runTimerLoop(
     TickScheduler& scheduler, const TimerLoopClock& clock, const AfterTicks& afterTicks = [] {});
+
+// The steps of a timer loop, for runTimerLoop and for a loop that runs the
+// timers on a thread of its own (the page's frames); each takes the game lock.
+// The start and the end of the rounds, told to the replay recorder.
+void beginTimerRounds();
+void endTimerRounds();
+
+// A round of the ticks due by `now`, run whole under one hold of the game
+// lock, so that an event falls only between two rounds and names the round
+// before it; answers when the next tick falls due. None runs while the loop
+// is held: then the answer is none, and the loop rests.
+std::optional<TimerClock::time_point> runTimerRound(TickScheduler& scheduler,
+                                                    TimerClock::time_point now);
+
+// Ends a rest at `now`: the ticks that fell due meanwhile are dropped and
+// the timers stand as after a round in the slot before their next tick.
+// While the loop is held the rest goes on (false), so that the ticks of the
+// whole hold are dropped at once, on release.
+bool endTimerRest(TickScheduler& scheduler, TimerClock::time_point now);
 
 // For the shell, which plays a recorded game on the same globals; each takes
 // the game lock. Once holdTimerLoop returns no round of the timer loop runs

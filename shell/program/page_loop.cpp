@@ -4,14 +4,12 @@
 
 #include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 
 #include "game/animation_ticks.h"
 #include "game/game_lock.h"
 #include "game/game_state.h"
 #include "game/quit_signal.h"
-#include "game/replay/replay_recorder.h"
 #include "game/timer_thread.h"
 #include "shell/frame/frame_dirty.h"
 #include "shell/frame/frame_picture.h"
@@ -22,6 +20,7 @@
 #include "shell/program/player_facts.h"
 #include "shell/program/record_keeper.h"
 #include "shell/program/replay_keeper.h"
+#include "shell/program/replay_watch.h"
 
 namespace {
 
@@ -35,6 +34,8 @@ struct PageLoop {
     void (*ended)() = nullptr;
     std::optional<TickScheduler> scheduler;
     std::uint64_t framesDrawn = 0;
+    // The timers were held: they rest until the hold ends.
+    bool resting = false;
 };
 
 PageLoop loop;
@@ -58,38 +59,26 @@ void takeEvents() {
     }
 }
 
-// One round of the ticks due by `at`, recorded in the game's replay as the
-// timer thread records its rounds, so that a replay of the page plays back
-// tick for tick.
-void runRound(TickScheduler& scheduler, TimerClock::time_point at) {
-    const std::lock_guard lock(gameMutex());
-    recordRound(scheduler.slotOf(at), scheduler.slotOf(scheduler.nextDue()));
-    scheduler.runDue(at);
-}
-
-// While no tick can act, the ticks that fall due are dropped; the timers
-// then stand as after a round in the slot before their next tick.
-void restUntil(TickScheduler& scheduler, TimerClock::time_point now) {
-    const std::lock_guard lock(gameMutex());
-    scheduler.skipOverdue(now);
-    const std::uint64_t due = scheduler.slotOf(scheduler.nextDue());
-    recordRestEnd(due == 0 ? 0 : due - 1);
-}
-
 // Every tick due by `now` at its own instant, as the timer thread wakes for
-// each.
+// each. While no tick can act, or while the timers are held (a replay being
+// watched), the timers rest as on the timer thread: the ticks that fall due
+// meanwhile are dropped when the rest ends.
 void runDueTicks(TimerClock::time_point now) {
     TickScheduler& scheduler = *loop.scheduler;
-    if (ticksAtRest()) {
-        restUntil(scheduler, now);
+    if (ticksAtRest() || loop.resting) {
+        loop.resting = !endTimerRest(scheduler, now);
         return;
     }
     const TimerClock::time_point catchUpFrom = now - kLongestCatchUp;
-    if (scheduler.nextDue() < catchUpFrom) {
-        runRound(scheduler, catchUpFrom);
+    if (scheduler.nextDue() < catchUpFrom && !runTimerRound(scheduler, catchUpFrom)) {
+        loop.resting = true;
+        return;
     }
     while (scheduler.nextDue() <= now && !gameState.quitRequested) {
-        runRound(scheduler, scheduler.nextDue());
+        if (!runTimerRound(scheduler, scheduler.nextDue())) {
+            loop.resting = true;
+            return;
+        }
     }
 }
 
@@ -109,15 +98,14 @@ void runFrame() {
     showStoredGames(loop.records->takeAnswers());
     showStoredReplays(loop.records->takeReplayAnswers());
     if (!gameState.quitRequested) {
+        // A replay being watched plays at its own pace, as in the window.
+        advanceWatching(platform::nowMicroseconds());
         runDueTicks(TimerClock::now());
         drawWhenChanged();
     }
     if (gameState.quitRequested) {
         emscripten_cancel_main_loop();
-        {
-            const std::lock_guard lock(gameMutex());
-            recordTimerLoopEnd();
-        }
+        endTimerRounds();
         loop.ended();
     }
 }
@@ -128,10 +116,7 @@ void startPageLoop(RecordsWriter& records, void (*ended)()) {
     loop.records = &records;
     loop.ended = ended;
     loop.scheduler.emplace(gameTimers(), TimerClock::now());
-    {
-        const std::lock_guard lock(gameMutex());
-        recordTimerLoopStart();
-    }
+    beginTimerRounds();
     // 0: at the page's animation frames (requestAnimationFrame).
     emscripten_set_main_loop(runFrame, 0, EM_FALSE);
 }

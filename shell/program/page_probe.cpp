@@ -1,7 +1,7 @@
 // What the page's own checks read of the game: one line of JSON with the
 // fields they wait for (the menu, the falling piece, the pause, the end of
-// a game, the screen open over them) and the cells of the board and of the
-// falling piece, which they play by, called from the page as
+// a game, the screen open over them, the replay being watched) and the
+// cells of the board and of the falling piece, which they play by, called from the page as
 // Module._calvexPageState(); and the seed of the games they start
 // (Module._calvexPageSeedGames).
 #include <emscripten/emscripten.h>
@@ -15,6 +15,7 @@
 #include "game/game_lock.h"
 #include "game/piece_catalogue.h"
 #include "game/random_generator.h"
+#include "shell/program/replay_watch.h"
 #include "shell/texts/language.h"
 
 namespace {
@@ -59,6 +60,16 @@ const char* screenName(ShellScreen screen) {
     return "none";
 }
 
+// The replay being watched: null, or the tick it has reached and whether
+// it has come to its end.
+std::string watchedReplay() {
+    const std::optional<ReplayWatchView> view = replayWatchView();
+    if (!view) {
+        return "null";
+    }
+    return "{\"tick\":" + std::to_string(view->tick) + ",\"ended\":" + flag(view->ended) + "}";
+}
+
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* calvexPageState() {
@@ -79,7 +90,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* calvexPageState() {
            occupancyOf(ShapeTable[static_cast<std::size_t>(play.game.currentShape)]) +
            "\",\"orientations\":" + orientationsFrom(play.game.currentShape) + ",\"language\":\"" +
            (interfaceLanguage() == Language::English ? "en" : "zh") + "\",\"screen\":\"" +
-           screenName(play.session.shellScreen) + "\"}";
+           screenName(play.session.shellScreen) + "\",\"replay\":" + watchedReplay() + "}";
     return json.c_str();
 }
 

@@ -1,6 +1,8 @@
 // A game played in the page leaves its replay in the page's storage beside
 // the records: the file is still there after a reload, and the desktop
-// game's --verify-replay proves it by playing it back (its status 0).
+// game's --verify-replay proves it by playing it back (its status 0). On the
+// records screen Enter plays the entry's replay in the page to its end, and
+// Escape brings back the records screen over the live game as it stood.
 import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
@@ -18,10 +20,15 @@ import {
   letFramesPass,
   pressKey,
 } from "./support/game_page.mjs";
+import { playUntilARowIsCleared } from "./support/row_player.mjs";
 
 // Each drop stacks a piece in the middle of a well 20 rows deep, so the
 // game ends long before this many drops.
 const kMostDrops = 40;
+// Ten columns to fill: a row is cleared well before this many pieces, in
+// one of this many games (the pieces are random, and a game can end first).
+const kMostPiecesForARow = 60;
+const kMostGamesForARow = 3;
 const kReplaysFolder = "/profile/data/calvex/replays";
 
 let session;
@@ -35,16 +42,43 @@ after(async () => {
   await session.close();
 });
 
-async function playAGameToItsEnd(page) {
+async function startGame(page) {
   await waitForFirstFrame(page);
   await waitForState(page, "state.menuVisible");
   await pressKey(page, "Enter");
   await waitForState(page, "!state.menuVisible");
+}
+
+async function dropUntilTheGameEnds(page) {
   for (let drop = 0; drop < kMostDrops && !(await gameState(page)).gameEnded; ++drop) {
     await pressKey(page, "Space");
     await letFramesPass(page, 2);
   }
   return waitForState(page, "state.gameEnded && state.resultCardShown");
+}
+
+async function playAGameToItsEnd(page) {
+  await startGame(page);
+  return dropUntilTheGameEnds(page);
+}
+
+// Only a game that cleared rows enters the records: games are played until
+// one does, each to its end.
+async function playARecordedGame(page) {
+  for (let game = 0; game < kMostGamesForARow; ++game) {
+    if (game > 0) {
+      // The first key closes the card of the game that ended.
+      await pressKey(page, "Escape");
+      await waitForState(page, "!state.resultCardShown");
+    }
+    await startGame(page);
+    const played = await playUntilARowIsCleared(page, kMostPiecesForARow);
+    const ended = await dropUntilTheGameEnds(page);
+    if (played.rows > 0) {
+      return ended;
+    }
+  }
+  assert.fail(`no row cleared in ${kMostGamesForARow} games`);
 }
 
 // The replays in the page's folder, each with its text.
@@ -94,5 +128,31 @@ test("a game's replay survives a reload and plays back on the desktop", async ()
   const [[name, text]] = Object.entries(written);
   const verified = await verifiedOnTheDesktop(name, text);
   assert.equal(verified.status, 0, verified.said);
+  assert.deepEqual(errors, []);
+});
+
+test("the records screen plays a game's replay to its end and Escape returns", async () => {
+  const { page, errors } = await openGame(session);
+  const live = await playARecordedGame(page);
+  await page.waitForFunction(() => (window.calvexSyncs || 0) > 0);
+  // The first key puts the card away, the records screen opens over the menu.
+  await pressKey(page, "Enter");
+  await waitForState(page, "!state.resultCardShown && state.menuVisible");
+  await pressKey(page, "r");
+  await waitForState(page, "state.screen === 'records'");
+
+  await pressKey(page, "Enter");
+  await waitForState(page, "state.replay !== null");
+  // At 8x the short game plays back in well under a second.
+  await pressKey(page, "4");
+  const ended = await waitForState(page, "state.replay !== null && state.replay.ended");
+  assert.ok(ended.replay.tick > 0, JSON.stringify(ended.replay));
+
+  await pressKey(page, "Escape");
+  const back = await waitForState(page, "state.replay === null");
+  assert.equal(back.screen, "records");
+  assert.equal(back.gameEnded, true);
+  assert.equal(back.board, live.board);
+  assert.equal(back.rows, live.rows);
   assert.deepEqual(errors, []);
 });

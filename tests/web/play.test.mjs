@@ -13,13 +13,12 @@ import {
   gameState,
   letFramesPass,
   pressKey,
+  startGame,
+  dropUntilTheGameEnds,
 } from "./support/game_page.mjs";
 
 // Level 1's piece steps down once a second: a second and a half of frames.
 const kFramesOfAStep = 90;
-// Each drop stacks a piece of one to four rows in the middle of a well 20
-// rows deep, so the game ends long before this many drops.
-const kMostDrops = 40;
 // Ten columns to fill: a row is cleared well before this many pieces, in
 // one of this many games (the pieces are random, and a game can end first).
 const kMostPiecesForARow = 60;
@@ -37,26 +36,6 @@ afterEach(async () => {
 after(async () => {
   await session.close();
 });
-
-async function startGame(page) {
-  await waitForFirstFrame(page);
-  await waitForState(page, "state.menuVisible");
-  await pressKey(page, "Enter");
-  return waitForState(page, "!state.menuVisible");
-}
-
-// Drops each piece where it enters; a drop is taken at the page's next
-// frame, so each waits for two frames before the next is pressed.
-async function dropUntilTheGameEnds(page) {
-  for (let drop = 0; drop < kMostDrops; ++drop) {
-    if ((await gameState(page)).gameEnded) {
-      break;
-    }
-    await pressKey(page, "Space");
-    await letFramesPass(page, 2);
-  }
-  return waitForState(page, "state.gameEnded && state.resultCardShown");
-}
 
 test("Enter starts a game and its piece falls", async () => {
   const { page, errors } = await openGame(session);

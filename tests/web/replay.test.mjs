@@ -16,15 +16,12 @@ import {
   openGame,
   waitForFirstFrame,
   waitForState,
-  gameState,
-  letFramesPass,
   pressKey,
+  startGame,
+  dropUntilTheGameEnds,
 } from "./support/game_page.mjs";
 import { playUntilARowIsCleared } from "./support/row_player.mjs";
 
-// Each drop stacks a piece in the middle of a well 20 rows deep, so the
-// game ends long before this many drops.
-const kMostDrops = 40;
 // Ten columns to fill: a row is cleared well before this many pieces, in
 // one of this many games (the pieces are random, and a game can end first).
 const kMostPiecesForARow = 60;
@@ -41,21 +38,6 @@ afterEach(async () => {
 after(async () => {
   await session.close();
 });
-
-async function startGame(page) {
-  await waitForFirstFrame(page);
-  await waitForState(page, "state.menuVisible");
-  await pressKey(page, "Enter");
-  await waitForState(page, "!state.menuVisible");
-}
-
-async function dropUntilTheGameEnds(page) {
-  for (let drop = 0; drop < kMostDrops && !(await gameState(page)).gameEnded; ++drop) {
-    await pressKey(page, "Space");
-    await letFramesPass(page, 2);
-  }
-  return waitForState(page, "state.gameEnded && state.resultCardShown");
-}
 
 async function playAGameToItsEnd(page) {
   await startGame(page);

@@ -97,3 +97,26 @@ export async function letFramesPass(page, count) {
 export async function pressKey(page, key) {
   await page.keyboard.press(key);
 }
+
+// Each drop stacks a piece of one to four rows in the middle of a well 20
+// rows deep, so a game ends long before this many drops.
+const kMostDrops = 40;
+
+// Enter on the menu starts a game: answers its state once it is in play.
+export async function startGame(page) {
+  await waitForFirstFrame(page);
+  await waitForState(page, "state.menuVisible");
+  await pressKey(page, "Enter");
+  return waitForState(page, "!state.menuVisible");
+}
+
+// Drops each piece where it enters; a drop is taken at the page's next
+// frame, so each waits for two frames before the next is pressed. Answers
+// the state once the result card stands.
+export async function dropUntilTheGameEnds(page) {
+  for (let drop = 0; drop < kMostDrops && !(await gameState(page)).gameEnded; ++drop) {
+    await pressKey(page, "Space");
+    await letFramesPass(page, 2);
+  }
+  return waitForState(page, "state.gameEnded && state.resultCardShown");
+}
